@@ -1,0 +1,57 @@
+#pragma once
+// The component base: everything attached to a scene object, engine parts and game scripts alike.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "operations.h"
+
+namespace ge {
+
+class Engine;
+class FieldBase;
+class SceneObject;
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    // The type name scenes use ("UiImage", "Main_Script").
+    virtual std::string_view type_name() const = 0;
+
+    // Operations reachable by name from bindings and delayed calls.
+    virtual const Operations& operations() const;
+
+    // Steps the engine runs: once before the first frame, every frame, every physics step.
+    virtual void start() {}
+    virtual void update() {}
+    virtual void fixed_update() {}
+
+    // A copy for SceneObject copies; components that cannot be copied return nullptr.
+    virtual std::unique_ptr<Component> clone() const { return nullptr; }
+
+    SceneObject& object() const { return *object_; }
+    Engine& engine() const;
+
+    bool enabled = true;
+    // Enabled and its object active in hierarchy.
+    bool active_and_enabled() const;
+
+    // Fields the scene wires by object name (registered by Field<T> and Setting<T>).
+    const std::vector<FieldBase*>& fields() const { return fields_; }
+
+    // Run a named operation of this component after `delay` seconds of scaled game time.
+    void invoke_later(std::string_view operation, double delay);
+
+private:
+    friend class SceneObject;
+    friend class FieldBase;
+    SceneObject* object_ = nullptr;
+    std::vector<FieldBase*> fields_;
+};
+
+}  // namespace ge

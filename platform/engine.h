@@ -1,0 +1,222 @@
+#pragma once
+// The engine: one main loop, stepped by the front-end frame by frame with the elapsed time.
+// Deterministic: it never reads a wall clock.
+//
+// One frame (step):  start-ups -> physics steps (0.02 s of scaled time each) -> hover
+//   -> frame steps -> delayed calls due -> routines -> cross-fades -> end of frame (destroys,
+//   background loads finishing).
+// Pointer and key input arrive between frames and are dispatched at once.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "binding.h"
+#include "component_registry.h"
+#include "debug_log.h"
+#include "draw_list.h"
+#include "handler_ended.h"
+#include "geometry.h"
+#include "scene.h"
+#include "scene_file.h"
+#include "services.h"
+#include "sprite.h"
+
+namespace ge {
+
+class Graphic;
+
+// Seeded random source; the same seed gives the same numbers on every platform.
+class Random {
+public:
+    explicit Random(std::uint64_t seed = 1) : state_(seed) {}
+    void seed(std::uint64_t s) { state_ = s; }
+    std::uint64_t next();
+    // Whole number in [min, max); min when max <= min.
+    int range(int min, int max);
+    float unit();  // [0, 1)
+
+private:
+    std::uint64_t state_;
+};
+
+// A background scene load: done after at least one frame, then the scene is replaced.
+struct AsyncLoad {
+    int build_index = -1;
+    bool done = false;
+    bool failed = false;
+};
+
+// Drawn over the scene and offered pointer presses first (ad banners, ad overlays).
+class Overlay {
+public:
+    virtual ~Overlay() = default;
+    virtual void draw(DrawList& list) const = 0;
+    // True when the overlay takes the press.
+    virtual bool pointer_down(Vec2) { return false; }
+};
+
+class Engine {
+public:
+    static constexpr double kPhysicsStep = 0.02;
+
+    Engine(ContentLibrary& content, const ComponentRegistry& registry);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    ContentLibrary& content() { return *content_; }
+    const ComponentRegistry& registry() const { return *registry_; }
+    DebugLog& log() { return log_; }
+    Random& random() { return random_; }
+
+    // Host services; headless recorders until a front-end sets its own.
+    Services& services() { return services_; }
+    HeadlessHost& headless_host() { return headless_; }
+
+    // ---- time ----
+    void step(double dt);             // one displayed frame of dt real seconds
+    long frame() const { return frame_; }
+    double time() const { return time_; }  // game clock: scaled seconds since the game started
+    double unscaled_time() const { return unscaled_time_; }
+    double delta_time() const { return delta_time_; }  // scaled, of the frame being stepped
+    float time_scale() const { return time_scale_; }
+    void set_time_scale(float scale) { time_scale_ = scale; }
+
+    // ---- scenes ----
+    // The build-index list; scenes load by index or by name from it.
+    bool read_build_index(const std::filesystem::path& file, LoadReport& report);
+    const std::vector<BuildEntry>& build_index() const { return build_entries_; }
+    const BuildEntry* build_entry(int index) const;
+    const BuildEntry* build_entry(std::string_view name) const;
+
+    // Load at once. On any fatal problem the current scene stays and false is returned.
+    bool load_scene(int build_index, LoadReport& report);
+    bool load_scene(std::string_view name_or_index, LoadReport& report);
+    bool load_scene_file(const std::filesystem::path& file, LoadReport& report, int index = -1);
+    bool load_scene_text(std::string_view json, const std::string& label, LoadReport& report);
+    // Load in the background; the scene is replaced at the end of a later frame.
+    std::shared_ptr<AsyncLoad> load_scene_async(int build_index);
+
+    Scene* scene() const { return scene_.get(); }
+    int build_index_current() const { return scene_ ? scene_->build_index : -1; }
+
+    // ---- calls ----
+    // A named operation of `target` after `delay` scaled seconds; queued, never merged.
+    // An unknown name logs one error line and schedules nothing.
+    void invoke_later(Component& target, std::string_view operation, double delay);
+    std::size_t pending_calls() const { return delayed_.size(); }
+    // Removes a component `delay` scaled seconds from now.
+    void remove_later(Component& target, double delay);
+    // Destroys an object `delay` scaled seconds from now.
+    void destroy_later(SceneObject& target, double delay);
+    // A resumable routine: its first step runs now; it is stepped once per frame until it
+    // returns true (finished). It ends with its owner.
+    void start_routine(Component& owner, std::function<bool()> step);
+
+    // Runs a binding list; each call is its own entry point.
+    void run(const Bindings& bindings, std::string_view event);
+    // Runs a named operation at once, as an entry point.
+    bool call(Component& target, std::string_view operation, const Argument& argument = {});
+    // Runs game code as an entry point: a HandlerEnded ends it with one error line.
+    template <class F>
+    void guarded(F&& body) {
+        try {
+            body();
+        } catch (const HandlerEnded& ended) {
+            log_.write(ended.what());
+        }
+    }
+    bool alive(const Component* c) const { return live_.count(c) > 0; }
+
+    // ---- input ----
+    void pointer_down(Vec2 canvas);
+    void pointer_move(Vec2 canvas);
+    void pointer_up(Vec2 canvas);
+    Vec2 pointer_position() const { return pointer_; }
+    bool pointer_held() const { return pointer_held_; }
+    // Keys by name ("space", "escape", "a"): down events count for the next frame step.
+    void key_down(std::string key);
+    bool key_went_down(std::string_view key) const;
+    // The topmost shown UI graphic taking hits at a canvas point, or nullptr.
+    SceneObject* hit_test(Vec2 canvas) const;
+    // Pixels a press must move before it becomes a drag.
+    static constexpr float kDragThreshold = 8.0f;
+
+    // ---- drawing ----
+    DrawList draw_list() const;
+    void draw(DrawList& out) const;
+    void add_overlay(Overlay* overlay);
+    void remove_overlay(Overlay* overlay);
+
+    // ---- bookkeeping used by scene objects and components ----
+    void register_component(Component* c);
+    void forget_component(Component* c);
+    void register_graphic(Graphic* g) { fading_.insert(g); }
+
+private:
+    struct DelayedCall {
+        double due;
+        std::uint64_t seq;
+        Component* target;
+        std::string operation;
+        enum class Kind { call, remove_component, destroy_object } kind = Kind::call;
+        SceneObject* object = nullptr;
+    };
+    struct Routine {
+        Component* owner;
+        std::function<bool()> step;
+    };
+
+    void install(std::unique_ptr<Scene> scene);
+    void run_startups();
+    void run_for_components(void (Component::*step)());
+    void run_delayed_calls();
+    void run_routines();
+    void advance_fades(double scaled_dt, double unscaled_dt);
+    void end_of_frame();
+    void dispatch_relay(SceneObject* from, int event);
+    void update_hover();
+
+    ContentLibrary* content_;
+    const ComponentRegistry* registry_;
+    DebugLog log_;
+    Random random_;
+    HeadlessHost headless_;
+    Services services_;
+
+    long frame_ = 0;
+    double time_ = 0.0;
+    double unscaled_time_ = 0.0;
+    double delta_time_ = 0.0;
+    double physics_accumulator_ = 0.0;
+    float time_scale_ = 1.0f;
+
+    std::vector<BuildEntry> build_entries_;
+    std::unique_ptr<Scene> scene_;
+    std::vector<std::shared_ptr<AsyncLoad>> async_loads_;
+
+    std::unordered_set<const Component*> live_;
+    std::vector<Component*> unstarted_;
+    std::vector<DelayedCall> delayed_;
+    std::uint64_t next_seq_ = 0;
+    std::vector<Routine> routines_;
+    std::unordered_set<Graphic*> fading_;
+
+    Vec2 pointer_;
+    bool pointer_held_ = false;
+    bool dragging_ = false;
+    Vec2 press_start_;
+    SceneObject* press_object_ = nullptr;  // object hit by the press
+    SceneObject* hovered_ = nullptr;
+    std::vector<std::string> pending_keys_;
+    std::vector<std::string> keys_this_frame_;
+    std::vector<Overlay*> overlays_;
+};
+
+}  // namespace ge

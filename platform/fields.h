@@ -1,0 +1,118 @@
+#pragma once
+// Controller fields wired from the scene, one declaration each:
+//     Field<SceneObject> BG_1{this, "BG_1"};        // the object named BG_1
+//     Field<UiImage> slot_1{this, "slot_1"};        // the UiImage on the object named slot_1
+//     Setting<int> Sword_Count{this, "Sword_Count"};// a value, optionally set in the scene
+// A scene may point a field at another object ("fields": {"sym": "Symbol_B1"}) and set values
+// ("values": {"hotSpot": [8, 8]}). A required field that cannot be resolved fails the load.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "component.h"
+#include "geometry.h"
+#include "scene_object.h"
+#include "sprite.h"
+
+namespace ge {
+
+class FieldBase {
+public:
+    enum class Kind { object, component, value };
+
+    FieldBase(Component* owner, std::string name, Kind kind, bool optional)
+        : name_(std::move(name)), kind_(kind), optional_(optional) {
+        owner->fields_.push_back(this);
+    }
+    FieldBase(const FieldBase&) = delete;
+    FieldBase& operator=(const FieldBase&) = delete;
+    virtual ~FieldBase() = default;
+
+    const std::string& name() const { return name_; }
+    Kind kind() const { return kind_; }
+    bool optional() const { return optional_; }
+
+    // Object and component fields: wire to an object; false when the object lacks the type.
+    virtual bool wire(SceneObject*) { return false; }
+    // Expected component type, for messages ("UiImage"); empty for objects and values.
+    virtual std::string_view type() const { return {}; }
+
+private:
+    std::string name_;
+    Kind kind_;
+    bool optional_;
+};
+
+inline constexpr bool optional_field = true;
+
+template <class T>
+class Field : public FieldBase {
+public:
+    Field(Component* owner, std::string name, bool optional = false)
+        : FieldBase(owner, std::move(name),
+                    std::is_same_v<T, SceneObject> ? Kind::object : Kind::component, optional) {}
+
+    bool wire(SceneObject* target) override {
+        if constexpr (std::is_same_v<T, SceneObject>) {
+            ptr_ = target;
+        } else {
+            ptr_ = target ? target->template get<T>() : nullptr;
+        }
+        return ptr_ != nullptr;
+    }
+    std::string_view type() const override {
+        if constexpr (std::is_same_v<T, SceneObject>) return {};
+        else return T::kTypeName;
+    }
+
+    T* get() const { return ptr_; }
+    T* operator->() const { return ptr_; }
+    T& operator*() const { return *ptr_; }
+    explicit operator bool() const { return ptr_ != nullptr; }
+    void set(T* p) { ptr_ = p; }
+
+private:
+    T* ptr_ = nullptr;
+};
+
+// A plain value a scene may set: bool, int, float, std::string, Vec2 or a sprite.
+template <class T>
+class Setting : public FieldBase {
+public:
+    Setting(Component* owner, std::string name, T initial = T{})
+        : FieldBase(owner, std::move(name), Kind::value, true), value(initial) {}
+
+    operator const T&() const { return value; }
+    Setting& operator=(const T& v) {
+        value = v;
+        return *this;
+    }
+
+    T value;
+};
+
+// Numbered families: FieldArray<UiImage, 8> slots{this, "slot_"} wires slot_1 .. slot_8.
+template <class T, std::size_t N>
+class FieldArray {
+public:
+    FieldArray(Component* owner, const std::string& prefix, const std::string& suffix = "")
+        : FieldArray(owner, prefix, suffix, std::make_index_sequence<N>{}) {}
+
+    Field<T>& operator[](std::size_t i) { return fields_[i]; }  // zero-based
+    const Field<T>& operator[](std::size_t i) const { return fields_[i]; }
+    static constexpr std::size_t size() { return N; }
+    auto begin() { return fields_.begin(); }
+    auto end() { return fields_.end(); }
+
+private:
+    template <std::size_t... I>
+    FieldArray(Component* owner, const std::string& prefix, const std::string& suffix,
+               std::index_sequence<I...>)
+        : fields_{Field<T>(owner, prefix + std::to_string(I + 1) + suffix)...} {}
+
+    std::array<Field<T>, N> fields_;
+};
+
+}  // namespace ge

@@ -1,0 +1,53 @@
+#pragma once
+// A loaded scene: owns its objects (in hierarchy order) and its drawing layers.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scene_object.h"
+
+namespace ge {
+
+class Engine;
+
+class Scene {
+public:
+    explicit Scene(Engine& engine) : engine_(&engine) {}
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    Engine& engine() const { return *engine_; }
+
+    std::string name;
+    std::string file;
+    int build_index = -1;
+    // Drawing layers bottom to top; "Default" is always first.
+    std::vector<std::string> layers{"Default"};
+    int layer_index(std::string_view layer) const;  // -1 when unknown
+
+    SceneObject& create(std::string name, SceneObject* parent = nullptr);
+    // A copy of `original` (its built-in components and children) at a canvas position,
+    // with no rotation.
+    SceneObject& instantiate(const SceneObject& original, Vec2 position);
+
+    // First object of that name, in hierarchy order; nullptr when none.
+    SceneObject* find(std::string_view name) const;
+    const std::vector<SceneObject*>& roots() const { return roots_; }
+    // Every object, parents before children (pre-order).
+    std::vector<SceneObject*> all_objects() const;
+
+    // Removes objects whose destroy is pending (with their descendants).
+    void collect_destroyed();
+
+private:
+    friend class SceneObject;
+    void remove_from_roots(SceneObject* o);
+    Engine* engine_;
+    std::vector<std::unique_ptr<SceneObject>> owned_;
+    std::vector<SceneObject*> roots_;
+};
+
+}  // namespace ge

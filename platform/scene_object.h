@@ -1,0 +1,105 @@
+#pragma once
+// A node of the scene: shown or hidden, placed on the canvas, with a parent, children and
+// components. Owned by its Scene; everything else holds plain pointers.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "component.h"
+#include "geometry.h"
+
+namespace ge {
+
+class Scene;
+
+class SceneObject {
+public:
+    SceneObject(Scene& scene, std::string name);
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    const std::string& name() const { return name_; }
+    Scene& scene() const { return *scene_; }
+    Engine& engine() const;
+
+    std::string tag;
+
+    // Shown flag of this object alone, and shown with every parent.
+    bool active_self() const { return active_; }
+    void set_active(bool shown) { active_ = shown; }
+    bool active_in_hierarchy() const;
+
+    SceneObject* parent() const { return parent_; }
+    const std::vector<SceneObject*>& children() const { return children_; }
+    // Moves under another parent (nullptr: a root), keeping the canvas position.
+    void set_parent(SceneObject* parent);
+    bool is_descendant_of(const SceneObject& other) const;
+
+    // Canvas position of the centre.
+    Vec2 position() const;
+    void set_position(Vec2 canvas);
+    Vec2 local_position() const { return local_; }
+    void set_local_position(Vec2 p) { local_ = p; }
+
+    // Size for drawing and hit testing, in canvas pixels.
+    Vec2 size;
+    Rect rect() const;
+
+    // Rotation about z in degrees, reported in [0, 360). Whole-degree turns stay exact.
+    double rotation() const;
+    void set_rotation(double degrees);
+    void rotate(double degrees);
+    double local_rotation() const { return rotation_; }
+
+    // Destroyed at the end of the frame.
+    void destroy();
+    bool destroy_pending() const { return destroy_pending_; }
+
+    template <class T, class... Args>
+    T& add(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *c;
+        attach(std::move(c));
+        return ref;
+    }
+    void attach(std::unique_ptr<Component> c);
+    void remove(Component& c);  // at once; the engine forgets its delayed calls
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // First component of type T on this object.
+    template <class T>
+    T* get() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    // First component of type T on this object or, depth first, on its shown descendants.
+    template <class T>
+    T* find_in_children() const {
+        if (auto* t = get<T>()) return t;
+        for (SceneObject* child : children_) {
+            if (!child->active_self()) continue;
+            if (auto* t = child->find_in_children<T>()) return t;
+        }
+        return nullptr;
+    }
+
+private:
+    friend class Scene;
+    Scene* scene_;
+    std::string name_;
+    bool active_ = true;
+    bool destroy_pending_ = false;
+    SceneObject* parent_ = nullptr;
+    std::vector<SceneObject*> children_;
+    Vec2 local_;
+    double rotation_ = 0.0;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+class TextLabel;
+// The caption of a button: the first text label on its object or among its shown descendants.
+TextLabel* caption(const SceneObject& object);
+
+}  // namespace ge

@@ -1,0 +1,75 @@
+#pragma once
+// What the game asks of its host, behind small interfaces. Front-ends implement them; the
+// headless implementations record every request in order.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "geometry.h"
+
+namespace ge {
+
+struct Sprite;
+
+class SoundService {
+public:
+    virtual ~SoundService() = default;
+    virtual void play(std::string_view clip, std::string_view group, bool loop) = 0;
+    // A mixer group's exposed parameter, in decibels ("volume" on "music", ...).
+    virtual void set_mixer_parameter(std::string_view group, std::string_view parameter,
+                                     float decibels) = 0;
+};
+
+enum class CursorMode { automatic, force_software };
+
+class CursorService {
+public:
+    virtual ~CursorService() = default;
+    // texture nullptr: the system default cursor.
+    virtual void set_cursor(const Sprite* texture, Vec2 hot_spot, CursorMode mode) = 0;
+};
+
+class LinkService {
+public:
+    virtual ~LinkService() = default;
+    virtual void open_link(std::string_view url) = 0;
+};
+
+class AppService {
+public:
+    virtual ~AppService() = default;
+    virtual void quit() = 0;
+};
+
+class AdService;    // advertising, defined by the shell's ads interface (ads.h)
+class PushService;  // push notifications (push.h)
+
+// The host's services as the engine hands them to components. Never null once an Engine exists.
+struct Services {
+    SoundService* sound = nullptr;
+    CursorService* cursor = nullptr;
+    LinkService* links = nullptr;
+    AppService* app = nullptr;
+    AdService* ads = nullptr;
+    PushService* push = nullptr;
+};
+
+// Headless host: records each request as one line ("play Click_1 effects", "quit", ...).
+class HeadlessHost : public SoundService,
+                     public CursorService,
+                     public LinkService,
+                     public AppService {
+public:
+    void play(std::string_view clip, std::string_view group, bool loop) override;
+    void set_mixer_parameter(std::string_view group, std::string_view parameter,
+                             float decibels) override;
+    void set_cursor(const Sprite* texture, Vec2 hot_spot, CursorMode mode) override;
+    void open_link(std::string_view url) override;
+    void quit() override;
+
+    std::vector<std::string> requests;
+    bool quit_requested = false;
+};
+
+}  // namespace ge

@@ -1,0 +1,52 @@
+#pragma once
+// Named image assets. Loading a name always yields the same Sprite, so sprites compare by identity.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace ge {
+
+class DebugLog;
+
+struct Sprite {
+    std::string name;
+    bool missing = false;  // no such asset: drawn as a visible placeholder
+};
+
+// The game's assets: SVG sprites under content/sprites (file name = sprite name + ".svg")
+// and sound clips named in content/sounds/sounds.json.
+class ContentLibrary {
+public:
+    ContentLibrary() = default;
+    explicit ContentLibrary(std::filesystem::path content_root);
+
+    const std::filesystem::path& root() const { return root_; }
+
+    // Same pointer for the same name, every time. An unknown name yields a placeholder sprite,
+    // logged once per name.
+    const Sprite* sprite(std::string_view name, DebugLog* log = nullptr);
+    bool has_sprite(std::string_view name) const;
+    bool has_sound(std::string_view name) const;
+    std::filesystem::path sprite_file(std::string_view name) const;
+    std::filesystem::path sound_file(std::string_view name) const;  // WAV in the build's sound dir
+
+    // Where generated sound clips live (set by front-ends and tools; defaults to root/sounds).
+    void set_sound_dir(std::filesystem::path dir) { sound_dir_ = std::move(dir); }
+
+    // For tests: declare assets without files.
+    void add_sprite_name(std::string name) { sprite_names_.insert(std::move(name)); }
+    void add_sound_name(std::string name) { sound_names_.insert(std::move(name)); }
+
+private:
+    std::filesystem::path root_;
+    std::filesystem::path sound_dir_;
+    std::set<std::string, std::less<>> sprite_names_;
+    std::set<std::string, std::less<>> sound_names_;
+    std::map<std::string, std::unique_ptr<Sprite>, std::less<>> loaded_;
+};
+
+}  // namespace ge
