@@ -31,7 +31,7 @@ struct AnimationState {
 };
 
 class Animator : public Component {
-public:
+  public:
     static constexpr std::string_view kTypeName = "Animator";
     std::string_view type_name() const override { return kTypeName; }
     void start() override;
@@ -47,13 +47,12 @@ public:
     double state_time() const { return time_; }
     bool has_state(std::string_view state) const { return states.count(state) > 0; }
 
-private:
+  private:
     struct Base {
         SceneObject* object;
         Vec2 position;
         double rotation;
     };
-    SceneObject* track_target(const AnimationTrack& track);
     void apply(double t);
     std::string current_;
     double time_ = 0.0;

@@ -9,7 +9,7 @@
 namespace ge {
 
 class AudioSource : public Component {
-public:
+  public:
     static constexpr std::string_view kTypeName = "AudioSource";
     std::string_view type_name() const override { return kTypeName; }
     const Operations& operations() const override;
@@ -25,11 +25,11 @@ public:
 };
 
 class AudioMixer : public Component {
-public:
+  public:
     static constexpr std::string_view kTypeName = "AudioMixer";
     std::string_view type_name() const override { return kTypeName; }
 
-    std::string group = "effects";  // the output group it controls
+    std::string group = "effects";                         // the output group it controls
     std::map<std::string, float, std::less<>> parameters;  // exposed parameters, decibels
 
     // Sets an exposed parameter and tells the host; false for a name the mixer does not expose.

@@ -1,6 +1,7 @@
 #pragma once
 // The component base: everything attached to a scene object, engine parts and game scripts alike.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,7 @@ class FieldBase;
 class SceneObject;
 
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -47,7 +48,7 @@ public:
     // Run a named operation of this component after `delay` seconds of scaled game time.
     void invoke_later(std::string_view operation, double delay);
 
-private:
+  private:
     friend class SceneObject;
     friend class FieldBase;
     SceneObject* object_ = nullptr;

@@ -13,7 +13,7 @@
 namespace ge {
 
 class ComponentRegistry {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Component>()>;
 
     ComponentRegistry();  // with the engine's own script-free types
@@ -25,7 +25,7 @@ public:
     std::unique_ptr<Component> create(std::string_view type) const;
     bool knows(std::string_view type) const { return factories_.count(type) > 0; }
 
-private:
+  private:
     std::map<std::string, Factory, std::less<>> factories_;
 };
 

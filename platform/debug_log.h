@@ -8,7 +8,7 @@
 namespace ge {
 
 class DebugLog {
-public:
+  public:
     void write(std::string line) {
         if (echo) echo(line);
         lines_.push_back(std::move(line));
@@ -20,7 +20,7 @@ public:
     // Optional mirror of every line, e.g. to stdout.
     std::function<void(const std::string&)> echo;
 
-private:
+  private:
     std::vector<std::string> lines_;
 };
 

@@ -22,6 +22,7 @@ struct DrawItem {
     float font_size = 0.0f;
     int align = 1;  // 0 left, 1 centre, 2 right
     const SceneObject* object = nullptr;
+    bool takes_hits = false;  // a UI graphic that takes pointer hits
 };
 
 using DrawList = std::vector<DrawItem>;

@@ -20,8 +20,8 @@
 #include "component_registry.h"
 #include "debug_log.h"
 #include "draw_list.h"
-#include "handler_ended.h"
 #include "geometry.h"
+#include "handler_ended.h"
 #include "scene.h"
 #include "scene_file.h"
 #include "services.h"
@@ -33,7 +33,7 @@ class Graphic;
 
 // Seeded random source; the same seed gives the same numbers on every platform.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) : state_(seed) {}
     void seed(std::uint64_t s) { state_ = s; }
     std::uint64_t next();
@@ -41,7 +41,7 @@ public:
     int range(int min, int max);
     float unit();  // [0, 1)
 
-private:
+  private:
     std::uint64_t state_;
 };
 
@@ -50,11 +50,12 @@ struct AsyncLoad {
     int build_index = -1;
     bool done = false;
     bool failed = false;
+    long requested_frame = 0;
 };
 
 // Drawn over the scene and offered pointer presses first (ad banners, ad overlays).
 class Overlay {
-public:
+  public:
     virtual ~Overlay() = default;
     virtual void draw(DrawList& list) const = 0;
     // True when the overlay takes the press.
@@ -62,7 +63,7 @@ public:
 };
 
 class Engine {
-public:
+  public:
     static constexpr double kPhysicsStep = 0.02;
 
     Engine(ContentLibrary& content, const ComponentRegistry& registry);
@@ -80,7 +81,7 @@ public:
     HeadlessHost& headless_host() { return headless_; }
 
     // ---- time ----
-    void step(double dt);             // one displayed frame of dt real seconds
+    void step(double dt);  // one displayed frame of dt real seconds
     long frame() const { return frame_; }
     double time() const { return time_; }  // game clock: scaled seconds since the game started
     double unscaled_time() const { return unscaled_time_; }
@@ -124,13 +125,16 @@ public:
     // Runs a named operation at once, as an entry point.
     bool call(Component& target, std::string_view operation, const Argument& argument = {});
     // Runs game code as an entry point: a HandlerEnded ends it with one error line.
+    // A scene loaded from inside game code replaces the current one when that entry point ends.
     template <class F>
     void guarded(F&& body) {
+        ++dispatch_depth_;
         try {
             body();
         } catch (const HandlerEnded& ended) {
             log_.write(ended.what());
         }
+        if (--dispatch_depth_ == 0 && pending_scene_) install(std::move(pending_scene_));
     }
     bool alive(const Component* c) const { return live_.count(c) > 0; }
 
@@ -159,7 +163,7 @@ public:
     void forget_component(Component* c);
     void register_graphic(Graphic* g) { fading_.insert(g); }
 
-private:
+  private:
     struct DelayedCall {
         double due;
         std::uint64_t seq;
@@ -174,13 +178,13 @@ private:
     };
 
     void install(std::unique_ptr<Scene> scene);
+    void call_operation(Component& target, std::string_view operation, const Argument& argument);
     void run_startups();
     void run_for_components(void (Component::*step)());
     void run_delayed_calls();
     void run_routines();
     void advance_fades(double scaled_dt, double unscaled_dt);
     void end_of_frame();
-    void dispatch_relay(SceneObject* from, int event);
     void update_hover();
 
     ContentLibrary* content_;
@@ -199,6 +203,8 @@ private:
 
     std::vector<BuildEntry> build_entries_;
     std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Scene> pending_scene_;  // read, waiting for the running handler to end
+    int dispatch_depth_ = 0;
     std::vector<std::shared_ptr<AsyncLoad>> async_loads_;
 
     std::unordered_set<const Component*> live_;
@@ -213,6 +219,9 @@ private:
     bool dragging_ = false;
     Vec2 press_start_;
     SceneObject* press_object_ = nullptr;  // object hit by the press
+    SceneObject* drag_object_ = nullptr;   // object whose relay receives the drag
+    bool press_taken_ = false;             // the press went to an overlay
+    bool pointer_known_ = false;
     SceneObject* hovered_ = nullptr;
     std::vector<std::string> pending_keys_;
     std::vector<std::string> keys_this_frame_;

@@ -18,8 +18,20 @@
 
 namespace ge {
 
+class Engine;
+
+// A plain value as a scene file gives it.
+struct SceneValue {
+    enum class Kind { boolean, number, text, pair };
+    Kind kind = Kind::number;
+    bool boolean = false;
+    double number = 0.0;
+    std::string text;
+    Vec2 pair;
+};
+
 class FieldBase {
-public:
+  public:
     enum class Kind { object, component, value };
 
     FieldBase(Component* owner, std::string name, Kind kind, bool optional)
@@ -38,8 +50,11 @@ public:
     virtual bool wire(SceneObject*) { return false; }
     // Expected component type, for messages ("UiImage"); empty for objects and values.
     virtual std::string_view type() const { return {}; }
+    // Value fields: take a scene value; returns an error message, empty when it fits.
+    virtual std::string set(const SceneValue&, Engine&) { return "not a value field"; }
+    virtual bool is_sprite() const { return false; }
 
-private:
+  private:
     std::string name_;
     Kind kind_;
     bool optional_;
@@ -49,7 +64,7 @@ inline constexpr bool optional_field = true;
 
 template <class T>
 class Field : public FieldBase {
-public:
+  public:
     Field(Component* owner, std::string name, bool optional = false)
         : FieldBase(owner, std::move(name),
                     std::is_same_v<T, SceneObject> ? Kind::object : Kind::component, optional) {}
@@ -63,8 +78,10 @@ public:
         return ptr_ != nullptr;
     }
     std::string_view type() const override {
-        if constexpr (std::is_same_v<T, SceneObject>) return {};
-        else return T::kTypeName;
+        if constexpr (std::is_same_v<T, SceneObject>)
+            return {};
+        else
+            return T::kTypeName;
     }
 
     T* get() const { return ptr_; }
@@ -73,18 +90,48 @@ public:
     explicit operator bool() const { return ptr_ != nullptr; }
     void set(T* p) { ptr_ = p; }
 
-private:
+  private:
     T* ptr_ = nullptr;
 };
+
+const Sprite* sprite_by_name(Engine& engine, const std::string& name);
 
 // A plain value a scene may set: bool, int, float, std::string, Vec2 or a sprite.
 template <class T>
 class Setting : public FieldBase {
-public:
+  public:
     Setting(Component* owner, std::string name, T initial = T{})
         : FieldBase(owner, std::move(name), Kind::value, true), value(initial) {}
 
     operator const T&() const { return value; }
+
+    bool is_sprite() const override { return std::is_same_v<T, const Sprite*>; }
+    std::string set(const SceneValue& v, Engine& engine) override {
+        using K = SceneValue::Kind;
+        if constexpr (std::is_same_v<T, bool>) {
+            if (v.kind != K::boolean) return "expects true or false";
+            value = v.boolean;
+        } else if constexpr (std::is_integral_v<T>) {
+            if (v.kind != K::number || v.number != static_cast<double>(static_cast<T>(v.number)))
+                return "expects a whole number";
+            value = static_cast<T>(v.number);
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (v.kind != K::number) return "expects a number";
+            value = static_cast<T>(v.number);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (v.kind != K::text) return "expects a text";
+            value = v.text;
+        } else if constexpr (std::is_same_v<T, Vec2>) {
+            if (v.kind != K::pair) return "expects [x, y]";
+            value = v.pair;
+        } else if constexpr (std::is_same_v<T, const Sprite*>) {
+            if (v.kind != K::text) return "expects a sprite name";
+            value = sprite_by_name(engine, v.text);
+        } else {
+            static_assert(!sizeof(T), "unsupported setting type");
+        }
+        return {};
+    }
     Setting& operator=(const T& v) {
         value = v;
         return *this;
@@ -96,7 +143,7 @@ public:
 // Numbered families: FieldArray<UiImage, 8> slots{this, "slot_"} wires slot_1 .. slot_8.
 template <class T, std::size_t N>
 class FieldArray {
-public:
+  public:
     FieldArray(Component* owner, const std::string& prefix, const std::string& suffix = "")
         : FieldArray(owner, prefix, suffix, std::make_index_sequence<N>{}) {}
 
@@ -106,7 +153,7 @@ public:
     auto begin() { return fields_.begin(); }
     auto end() { return fields_.end(); }
 
-private:
+  private:
     template <std::size_t... I>
     FieldArray(Component* owner, const std::string& prefix, const std::string& suffix,
                std::index_sequence<I...>)

@@ -20,7 +20,9 @@ struct Vec2 {
 };
 
 // Two-dimensional distance, the measure of every placement radius.
-inline float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+inline float distance(Vec2 a, Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 struct Color {
     float r = 1.0f;

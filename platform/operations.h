@@ -38,7 +38,7 @@ struct Operation {
 };
 
 class Operations {
-public:
+  public:
     Operations() = default;
 
     const Operation* find(std::string_view name) const {
@@ -47,7 +47,9 @@ public:
     }
     const std::map<std::string, Operation, std::less<>>& all() const { return table_; }
 
-    void add(std::string name, Operation op) { table_.insert_or_assign(std::move(name), std::move(op)); }
+    void add(std::string name, Operation op) {
+        table_.insert_or_assign(std::move(name), std::move(op));
+    }
 
     // A copy of this table with more rows; used by component types that extend another.
     Operations with(const Operations& more) const {
@@ -56,7 +58,7 @@ public:
         return out;
     }
 
-private:
+  private:
     std::map<std::string, Operation, std::less<>> table_;
 };
 
@@ -72,7 +74,8 @@ ArgumentType argument_type_of() {
     } else if constexpr (std::is_same_v<Arg, SceneObject*>) {
         return {Argument::Kind::object, {}};
     } else {
-        static_assert(std::is_pointer_v<Arg>, "operation arguments: int, text, object or component");
+        static_assert(std::is_pointer_v<Arg>,
+                      "operation arguments: int, text, object or component");
         return {Argument::Kind::component, std::string(std::remove_pointer_t<Arg>::kTypeName)};
     }
 }

@@ -13,7 +13,7 @@ namespace ge {
 class Engine;
 
 class Scene {
-public:
+  public:
     explicit Scene(Engine& engine) : engine_(&engine) {}
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -42,7 +42,7 @@ public:
     // Removes objects whose destroy is pending (with their descendants).
     void collect_destroyed();
 
-private:
+  private:
     friend class SceneObject;
     void remove_from_roots(SceneObject* o);
     Engine* engine_;

@@ -17,13 +17,13 @@ struct LoadProblem {
     std::string file;
     std::string key;      // where in the file: "objects/BG_1/Barrel_Obj: Button.on_click[0].op"
     std::string message;  // what is wrong
-    bool fatal = true;    // unresolved sprites and sounds are not: they draw and play as placeholders
+    bool fatal = true;  // unresolved sprites and sounds are not: they draw and play as placeholders
     std::string text() const { return file + ": " + key + ": " + message; }
 };
 
 struct LoadReport {
     std::vector<LoadProblem> problems;
-    bool ok() const;  // no fatal problem
+    bool ok() const;           // no fatal problem
     std::string text() const;  // one problem per line
     void add(std::string file, std::string key, std::string message, bool fatal = true) {
         problems.push_back({std::move(file), std::move(key), std::move(message), fatal});

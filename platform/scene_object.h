@@ -14,7 +14,7 @@ namespace ge {
 class Scene;
 
 class SceneObject {
-public:
+  public:
     SceneObject(Scene& scene, std::string name);
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
@@ -42,6 +42,10 @@ public:
     Vec2 local_position() const { return local_; }
     void set_local_position(Vec2 p) { local_ = p; }
 
+    // Root objects: the drawing group of the UI below them (layer by name, order within it).
+    std::string layer = "Default";
+    int order = 0;
+
     // Size for drawing and hit testing, in canvas pixels.
     Vec2 size;
     Rect rect() const;
@@ -51,6 +55,7 @@ public:
     void set_rotation(double degrees);
     void rotate(double degrees);
     double local_rotation() const { return rotation_; }
+    void set_local_rotation(double degrees);
 
     // Destroyed at the end of the frame.
     void destroy();
@@ -85,7 +90,7 @@ public:
         return nullptr;
     }
 
-private:
+  private:
     friend class Scene;
     Scene* scene_;
     std::string name_;

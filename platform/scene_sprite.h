@@ -11,7 +11,7 @@ namespace ge {
 struct Sprite;
 
 class SceneSprite : public Component {
-public:
+  public:
     static constexpr std::string_view kTypeName = "SceneSprite";
     std::string_view type_name() const override { return kTypeName; }
     std::unique_ptr<Component> clone() const override;
@@ -24,7 +24,7 @@ public:
 
 // The colour of an object's rendered material.
 class RenderedMaterial : public Component {
-public:
+  public:
     static constexpr std::string_view kTypeName = "RenderedMaterial";
     std::string_view type_name() const override { return kTypeName; }
     std::unique_ptr<Component> clone() const override;
@@ -33,7 +33,7 @@ public:
 
 // A particle effect on a particle group object: sparkles of one sprite around the object.
 class ParticleSystem : public Component {
-public:
+  public:
     static constexpr std::string_view kTypeName = "ParticleSystem";
     std::string_view type_name() const override { return kTypeName; }
     std::unique_ptr<Component> clone() const override;

@@ -13,7 +13,7 @@ namespace ge {
 struct Sprite;
 
 class SoundService {
-public:
+  public:
     virtual ~SoundService() = default;
     virtual void play(std::string_view clip, std::string_view group, bool loop) = 0;
     // A mixer group's exposed parameter, in decibels ("volume" on "music", ...).
@@ -24,20 +24,20 @@ public:
 enum class CursorMode { automatic, force_software };
 
 class CursorService {
-public:
+  public:
     virtual ~CursorService() = default;
     // texture nullptr: the system default cursor.
     virtual void set_cursor(const Sprite* texture, Vec2 hot_spot, CursorMode mode) = 0;
 };
 
 class LinkService {
-public:
+  public:
     virtual ~LinkService() = default;
     virtual void open_link(std::string_view url) = 0;
 };
 
 class AppService {
-public:
+  public:
     virtual ~AppService() = default;
     virtual void quit() = 0;
 };
@@ -60,7 +60,7 @@ class HeadlessHost : public SoundService,
                      public CursorService,
                      public LinkService,
                      public AppService {
-public:
+  public:
     void play(std::string_view clip, std::string_view group, bool loop) override;
     void set_mixer_parameter(std::string_view group, std::string_view parameter,
                              float decibels) override;

@@ -20,7 +20,7 @@ struct Sprite {
 // The game's assets: SVG sprites under content/sprites (file name = sprite name + ".svg")
 // and sound clips named in content/sounds/sounds.json.
 class ContentLibrary {
-public:
+  public:
     ContentLibrary() = default;
     explicit ContentLibrary(std::filesystem::path content_root);
 
@@ -41,7 +41,7 @@ public:
     void add_sprite_name(std::string name) { sprite_names_.insert(std::move(name)); }
     void add_sound_name(std::string name) { sound_names_.insert(std::move(name)); }
 
-private:
+  private:
     std::filesystem::path root_;
     std::filesystem::path sound_dir_;
     std::set<std::string, std::less<>> sprite_names_;

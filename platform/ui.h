@@ -14,7 +14,7 @@ struct Sprite;
 // A UI graphic with a tint and a cross-faded alpha (drawn alpha = tint alpha x fade alpha,
 // each clamped to [0, 1]).
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::white();
     bool raycast_target = true;  // takes pointer hits
 
@@ -27,10 +27,10 @@ public:
     void advance_fade(double scaled_dt, double unscaled_dt);
     bool fading() const { return fade_active_; }
 
-protected:
+  protected:
     void copy_graphic_to(Graphic& other) const;
 
-private:
+  private:
     float fade_alpha_ = 1.0f;
     bool fade_active_ = false;
     float fade_from_ = 1.0f;
@@ -41,7 +41,7 @@ private:
 };
 
 class UiImage : public Graphic {
-public:
+  public:
     static constexpr std::string_view kTypeName = "UiImage";
     std::string_view type_name() const override { return kTypeName; }
     std::unique_ptr<Component> clone() const override;
@@ -53,7 +53,7 @@ public:
 std::string_view sprite_name(const Sprite* sprite);
 
 class TextLabel : public Graphic {
-public:
+  public:
     static constexpr std::string_view kTypeName = "TextLabel";
     std::string_view type_name() const override { return kTypeName; }
     std::unique_ptr<Component> clone() const override;
@@ -67,7 +67,7 @@ public:
 };
 
 class Button : public Component {
-public:
+  public:
     static constexpr std::string_view kTypeName = "Button";
     std::string_view type_name() const override { return kTypeName; }
     std::unique_ptr<Component> clone() const override;
@@ -78,7 +78,7 @@ public:
 
 // Delivers pointer events on its object to bound operations.
 class PointerRelay : public Component {
-public:
+  public:
     static constexpr std::string_view kTypeName = "PointerRelay";
     std::string_view type_name() const override { return kTypeName; }
 
@@ -90,12 +90,12 @@ public:
     const Bindings& bindings(Event e) const { return bindings_[static_cast<int>(e)]; }
     bool handles(Event e) const { return !bindings(e).empty(); }
 
-private:
+  private:
     Bindings bindings_[static_cast<int>(Event::count)];
 };
 
 class ScrollBar : public Component {
-public:
+  public:
     static constexpr std::string_view kTypeName = "ScrollBar";
     std::string_view type_name() const override { return kTypeName; }
     float value = 0.0f;  // 0 to 1

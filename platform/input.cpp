@@ -1,0 +1,154 @@
+// Pointer input: hit testing on shown UI in draw order, relays, clicks, drags and hover.
+
+#include <algorithm>
+
+#include "platform/engine.h"
+#include "platform/ui.h"
+
+namespace ge {
+
+namespace {
+
+using Event = PointerRelay::Event;
+
+// The first enabled relay on the object or its parents that handles the event.
+PointerRelay* relay_for(SceneObject* from, Event event) {
+    for (SceneObject* o = from; o; o = o->parent()) {
+        for (const auto& c : o->components()) {
+            auto* relay = dynamic_cast<PointerRelay*>(c.get());
+            if (relay && relay->enabled && relay->handles(event)) return relay;
+        }
+    }
+    return nullptr;
+}
+
+// The object that receives a click: the first, upwards, with a button or a click relay.
+SceneObject* click_target(SceneObject* from) {
+    for (SceneObject* o = from; o; o = o->parent()) {
+        if (auto* b = o->get<Button>(); b && b->enabled) return o;
+        for (const auto& c : o->components()) {
+            auto* relay = dynamic_cast<PointerRelay*>(c.get());
+            if (relay && relay->enabled && relay->handles(Event::click)) return o;
+        }
+    }
+    return nullptr;
+}
+
+SceneObject* hover_target(SceneObject* from) {
+    for (SceneObject* o = from; o; o = o->parent()) {
+        for (const auto& c : o->components()) {
+            auto* relay = dynamic_cast<PointerRelay*>(c.get());
+            if (relay && relay->enabled &&
+                (relay->handles(Event::enter) || relay->handles(Event::over) ||
+                 relay->handles(Event::exit)))
+                return o;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+SceneObject* Engine::hit_test(Vec2 canvas) const {
+    if (!scene_) return nullptr;
+    DrawList list;
+    draw(list);
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (it->takes_hits && it->rect.contains(canvas))
+            return const_cast<SceneObject*>(it->object);
+    return nullptr;
+}
+
+void Engine::pointer_down(Vec2 canvas) {
+    pointer_ = canvas;
+    pointer_known_ = true;
+    pointer_held_ = true;
+    dragging_ = false;
+    drag_object_ = nullptr;
+    press_start_ = canvas;
+    press_taken_ = false;
+    for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it) {
+        if ((*it)->pointer_down(canvas)) {
+            press_taken_ = true;
+            press_object_ = nullptr;
+            return;
+        }
+    }
+    press_object_ = hit_test(canvas);
+    if (PointerRelay* relay = relay_for(press_object_, Event::down))
+        run(relay->bindings(Event::down), "down");
+}
+
+void Engine::pointer_move(Vec2 canvas) {
+    pointer_ = canvas;
+    pointer_known_ = true;
+    if (!pointer_held_ || !press_object_) return;
+    if (!dragging_ && distance(canvas, press_start_) >= kDragThreshold) {
+        PointerRelay* relay = relay_for(press_object_, Event::drag);
+        if (!relay) relay = relay_for(press_object_, Event::end_drag);
+        if (relay) {
+            dragging_ = true;
+            drag_object_ = &relay->object();
+        }
+    }
+    if (dragging_ && drag_object_) {
+        if (PointerRelay* relay = relay_for(drag_object_, Event::drag))
+            run(relay->bindings(Event::drag), "drag");
+    }
+}
+
+void Engine::pointer_up(Vec2 canvas) {
+    pointer_ = canvas;
+    pointer_held_ = false;
+    if (press_taken_) {
+        press_taken_ = false;
+        return;
+    }
+    SceneObject* pressed = press_object_;
+    press_object_ = nullptr;
+    if (dragging_) {
+        dragging_ = false;
+        SceneObject* dragged = drag_object_;
+        drag_object_ = nullptr;
+        if (PointerRelay* relay = relay_for(dragged, Event::end_drag))
+            run(relay->bindings(Event::end_drag), "end_drag");
+        if (PointerRelay* relay = relay_for(hit_test(canvas), Event::up))
+            run(relay->bindings(Event::up), "up");
+        return;
+    }
+    if (!pressed) return;
+    Scene* scene = scene_.get();
+    if (PointerRelay* relay = relay_for(pressed, Event::up)) run(relay->bindings(Event::up), "up");
+    if (scene_.get() != scene) return;
+    SceneObject* target = click_target(pressed);
+    if (!target || target != click_target(hit_test(canvas))) return;
+    if (auto* button = target->get<Button>(); button && button->enabled && button->interactable)
+        run(button->on_click, "click");
+    if (scene_.get() != scene) return;
+    for (const auto& c : target->components()) {
+        auto* relay = dynamic_cast<PointerRelay*>(c.get());
+        if (relay && relay->enabled && relay->handles(Event::click)) {
+            run(relay->bindings(Event::click), "click");
+            break;
+        }
+    }
+}
+
+void Engine::update_hover() {
+    if (!scene_ || !pointer_known_) return;
+    SceneObject* now = hover_target(hit_test(pointer_));
+    if (now != hovered_) {
+        if (hovered_)
+            if (PointerRelay* relay = relay_for(hovered_, Event::exit))
+                run(relay->bindings(Event::exit), "exit");
+        hovered_ = now;
+        if (hovered_)
+            if (PointerRelay* relay = relay_for(hovered_, Event::enter))
+                run(relay->bindings(Event::enter), "enter");
+    }
+    if (hovered_)
+        if (PointerRelay* relay = relay_for(hovered_, Event::over))
+            run(relay->bindings(Event::over), "over");
+}
+
+}  // namespace ge

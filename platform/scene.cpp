@@ -1,0 +1,105 @@
+#include "platform/scene.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/engine.h"
+
+namespace ge {
+
+Scene::~Scene() {
+    for (auto& object : owned_)
+        for (const auto& component : object->components_)
+            engine_->forget_component(component.get());
+}
+
+int Scene::layer_index(std::string_view layer) const {
+    auto it = std::find(layers.begin(), layers.end(), layer);
+    return it == layers.end() ? -1 : static_cast<int>(it - layers.begin());
+}
+
+SceneObject& Scene::create(std::string name, SceneObject* parent) {
+    owned_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+    SceneObject* object = owned_.back().get();
+    if (parent) {
+        object->parent_ = parent;
+        parent->children_.push_back(object);
+    } else {
+        roots_.push_back(object);
+    }
+    return *object;
+}
+
+SceneObject& Scene::instantiate(const SceneObject& original, Vec2 position) {
+    std::function<SceneObject&(const SceneObject&, SceneObject*)> copy =
+        [&](const SceneObject& from, SceneObject* parent) -> SceneObject& {
+        SceneObject& to = create(from.name(), parent);
+        to.tag = from.tag;
+        to.set_active(from.active_self());
+        to.size = from.size;
+        to.set_local_position(from.local_position());
+        to.set_rotation(from.local_rotation());
+        for (const auto& component : from.components()) {
+            if (auto c = component->clone()) {
+                c->enabled = component->enabled;
+                to.attach(std::move(c));
+            }
+        }
+        for (const SceneObject* child : from.children()) copy(*child, &to);
+        return to;
+    };
+    SceneObject& made = copy(original, nullptr);
+    made.set_position(position);
+    made.set_rotation(0.0);
+    return made;
+}
+
+SceneObject* Scene::find(std::string_view name) const {
+    std::function<SceneObject*(SceneObject*)> search = [&](SceneObject* o) -> SceneObject* {
+        if (o->name() == name) return o;
+        for (SceneObject* child : o->children())
+            if (SceneObject* found = search(child)) return found;
+        return nullptr;
+    };
+    for (SceneObject* root : roots_)
+        if (SceneObject* found = search(root)) return found;
+    return nullptr;
+}
+
+std::vector<SceneObject*> Scene::all_objects() const {
+    std::vector<SceneObject*> out;
+    out.reserve(owned_.size());
+    std::function<void(SceneObject*)> walk = [&](SceneObject* o) {
+        out.push_back(o);
+        for (SceneObject* child : o->children()) walk(child);
+    };
+    for (SceneObject* root : roots_) walk(root);
+    return out;
+}
+
+void Scene::remove_from_roots(SceneObject* o) {
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
+}
+
+void Scene::collect_destroyed() {
+    bool any = std::any_of(owned_.begin(), owned_.end(),
+                           [](const auto& o) { return o->destroy_pending_; });
+    if (!any) return;
+    for (auto& object : owned_) {
+        if (!object->destroy_pending_) continue;
+        for (const auto& component : object->components_)
+            engine_->forget_component(component.get());
+        if (object->parent_ && !object->parent_->destroy_pending_) {
+            auto& siblings = object->parent_->children_;
+            siblings.erase(std::remove(siblings.begin(), siblings.end(), object.get()),
+                           siblings.end());
+        } else if (!object->parent_) {
+            remove_from_roots(object.get());
+        }
+    }
+    owned_.erase(std::remove_if(owned_.begin(), owned_.end(),
+                                [](const auto& o) { return o->destroy_pending_; }),
+                 owned_.end());
+}
+
+}  // namespace ge

@@ -1,0 +1,66 @@
+#include "platform/ui.h"
+
+#include <algorithm>
+
+#include "platform/engine.h"
+#include "platform/scene_object.h"
+#include "platform/sprite.h"
+
+namespace ge {
+
+std::string_view sprite_name(const Sprite* sprite) {
+    return sprite ? std::string_view(sprite->name) : std::string_view();
+}
+
+void Graphic::cross_fade_alpha(float target, double duration, bool ignore_time_scale) {
+    fade_from_ = fade_alpha_;
+    fade_to_ = target;
+    fade_duration_ = duration;
+    fade_elapsed_ = 0.0;
+    fade_unscaled_ = ignore_time_scale;
+    fade_active_ = true;
+    if (duration <= 0.0) {
+        fade_alpha_ = target;
+        fade_active_ = false;
+        return;
+    }
+    engine().register_graphic(this);
+}
+
+void Graphic::advance_fade(double scaled_dt, double unscaled_dt) {
+    if (!fade_active_) return;
+    fade_elapsed_ += fade_unscaled_ ? unscaled_dt : scaled_dt;
+    const double t = std::min(1.0, fade_elapsed_ / fade_duration_);
+    fade_alpha_ = static_cast<float>(fade_from_ + (fade_to_ - fade_from_) * t);
+    if (t >= 1.0) fade_active_ = false;
+}
+
+void Graphic::copy_graphic_to(Graphic& other) const {
+    other.color = color;
+    other.raycast_target = raycast_target;
+    other.fade_alpha_ = fade_alpha_;
+}
+
+std::unique_ptr<Component> UiImage::clone() const {
+    auto c = std::make_unique<UiImage>();
+    copy_graphic_to(*c);
+    c->sprite = sprite;
+    return c;
+}
+
+std::unique_ptr<Component> TextLabel::clone() const {
+    auto c = std::make_unique<TextLabel>();
+    copy_graphic_to(*c);
+    c->text = text;
+    c->font_size = font_size;
+    c->align = align;
+    return c;
+}
+
+std::unique_ptr<Component> Button::clone() const {
+    auto c = std::make_unique<Button>();
+    c->interactable = interactable;
+    return c;  // bindings belong to the original's scene wiring
+}
+
+}  // namespace ge
