@@ -1,0 +1,263 @@
+#include "tools/soundgen/recipe.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+
+namespace ge::soundgen {
+namespace {
+
+using nlohmann::json;
+
+// A problem at a key; caught once at the top and turned into the error text.
+struct BadKey : std::runtime_error {
+    BadKey(std::string key, std::string message)
+        : std::runtime_error(std::move(message)), key(std::move(key)) {}
+    std::string key;
+};
+
+double number(const json& j, const std::string& key) {
+    if (!j.is_number()) throw BadKey(key, "expected a number");
+    return j.get<double>();
+}
+
+double positive(const json& j, const std::string& key) {
+    double v = number(j, key);
+    if (v < 0) throw BadKey(key, "must not be negative");
+    return v;
+}
+
+std::vector<double> numbers(const json& j, const std::string& key, std::size_t min,
+                            std::size_t max) {
+    if (!j.is_array() || j.size() < min || j.size() > max)
+        throw BadKey(key, "expected a list of " + std::to_string(min) +
+                              (min == max ? "" : " to " + std::to_string(max)) + " numbers");
+    std::vector<double> out;
+    for (std::size_t i = 0; i < j.size(); ++i)
+        out.push_back(number(j[i], key + "[" + std::to_string(i) + "]"));
+    return out;
+}
+
+Wave wave_named(const json& j, const std::string& key) {
+    static const std::map<std::string, Wave> kWaves = {{"sine", Wave::sine},
+                                                       {"triangle", Wave::triangle},
+                                                       {"square", Wave::square},
+                                                       {"saw", Wave::saw},
+                                                       {"noise", Wave::noise}};
+    if (!j.is_string()) throw BadKey(key, "expected a wave name");
+    auto it = kWaves.find(j.get<std::string>());
+    if (it == kWaves.end()) throw BadKey(key, "unknown wave \"" + j.get<std::string>() + "\"");
+    return it->second;
+}
+
+// A frequency: a number (Hz, or a MIDI note number where `midi`) or a note name.
+double note_value(const json& j, const std::string& key, bool midi) {
+    if (j.is_number() && midi) return 440.0 * std::pow(2.0, (j.get<double>() - 69.0) / 12.0);
+    if (j.is_number()) {
+        if (j.get<double>() <= 0) throw BadKey(key, "must be above 0 Hz");
+        return j.get<double>();
+    }
+    if (j.is_string()) {
+        if (auto f = note_frequency(j.get<std::string>())) return *f;
+        throw BadKey(key, "unknown note \"" + j.get<std::string>() + "\"");
+    }
+    throw BadKey(key, "expected a note name or MIDI number");
+}
+
+// One layer's own keys, on top of defaults.
+Layer read_layer(const json& j, const std::string& key) {
+    if (!j.is_object()) throw BadKey(key, "expected an object");
+    static const std::vector<std::string> kKnown = {
+        "wave",    "at",       "dur", "freq",   "to",   "env",   "partials", "fm",    "vibrato",
+        "lowpass", "highpass", "amp", "repeat", "seed", "notes", "bpm",      "legato"};
+    for (const auto& [name, value] : j.items())
+        if (std::find(kKnown.begin(), kKnown.end(), name) == kKnown.end())
+            throw BadKey(key + "/" + name, "unknown key");
+
+    Layer l;
+    auto sub = [&](const char* name) { return key + "/" + name; };
+    if (j.contains("wave")) l.wave = wave_named(j["wave"], sub("wave"));
+    if (j.contains("at")) l.at = positive(j["at"], sub("at"));
+    if (j.contains("dur")) l.dur = positive(j["dur"], sub("dur"));
+    if (j.contains("freq")) l.freq = note_value(j["freq"], sub("freq"), false);
+    if (j.contains("to")) l.to = note_value(j["to"], sub("to"), false);
+    if (j.contains("env")) {
+        auto e = numbers(j["env"], sub("env"), 4, 4);
+        for (double v : e)
+            if (v < 0) throw BadKey(sub("env"), "must not be negative");
+        l.env = {e[0], e[1], std::min(e[2], 1.0), e[3]};
+    }
+    if (j.contains("partials")) {
+        const json& p = j["partials"];
+        if (!p.is_array() || p.empty()) throw BadKey(sub("partials"), "expected [[ratio, amp]...]");
+        l.partials.clear();
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            auto pair = numbers(p[i], sub("partials") + "[" + std::to_string(i) + "]", 2, 2);
+            l.partials.emplace_back(pair[0], pair[1]);
+        }
+    }
+    if (j.contains("fm")) {
+        auto fm = numbers(j["fm"], sub("fm"), 2, 3);
+        l.fm_ratio = fm[0];
+        l.fm_index = fm[1];
+        l.fm_index_end = fm.size() > 2 ? fm[2] : fm[1];
+    }
+    if (j.contains("vibrato")) {
+        auto v = numbers(j["vibrato"], sub("vibrato"), 2, 2);
+        l.vibrato_rate = v[0];
+        l.vibrato_depth = v[1];
+    }
+    if (j.contains("lowpass")) l.lowpass = positive(j["lowpass"], sub("lowpass"));
+    if (j.contains("highpass")) l.highpass = positive(j["highpass"], sub("highpass"));
+    if (j.contains("amp")) l.amp = number(j["amp"], sub("amp"));
+    if (j.contains("seed")) l.seed = static_cast<std::uint64_t>(positive(j["seed"], sub("seed")));
+    return l;
+}
+
+// Copies of a layer for its notes and repeats.
+void expand_layer(const json& j, const std::string& key, Layer base, std::vector<Layer>& out) {
+    std::vector<Layer> copies;
+    if (j.contains("notes")) {
+        const json& notes = j["notes"];
+        if (!notes.is_array()) throw BadKey(key + "/notes", "expected a list of notes");
+        double bpm = j.contains("bpm") ? positive(j["bpm"], key + "/bpm") : 120.0;
+        if (bpm <= 0) throw BadKey(key + "/bpm", "must be above 0");
+        double legato = j.contains("legato") ? positive(j["legato"], key + "/legato") : 0.9;
+        double beat = 60.0 / bpm;
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            std::string nkey = key + "/notes[" + std::to_string(i) + "]";
+            const json& n = notes[i];
+            if (!n.is_array() || n.size() < 3 || n.size() > 4)
+                throw BadKey(nkey, "expected [beat, note, beats] or [beat, note, beats, velocity]");
+            Layer l = base;
+            double ratio = base.to ? *base.to / base.freq : 1.0;
+            l.at = base.at + positive(n[0], nkey + "[0]") * beat;
+            l.freq = note_value(n[1], nkey + "[1]", true);
+            if (base.to) l.to = l.freq * ratio;
+            l.dur = positive(n[2], nkey + "[2]") * beat * legato;
+            if (n.size() > 3) l.amp = base.amp * number(n[3], nkey + "[3]");
+            l.seed = base.seed + i;
+            copies.push_back(l);
+        }
+    } else {
+        copies.push_back(base);
+    }
+    int count = 1;
+    double every = 0.0;
+    if (j.contains("repeat")) {
+        auto r = numbers(j["repeat"], key + "/repeat", 2, 2);
+        if (r[0] < 1) throw BadKey(key + "/repeat", "count must be at least 1");
+        count = static_cast<int>(r[0]);
+        every = r[1];
+    }
+    for (int k = 0; k < count; ++k)
+        for (Layer l : copies) {
+            l.at += k * every;
+            l.seed += 1000u * static_cast<std::uint64_t>(k);
+            out.push_back(l);
+        }
+}
+
+std::uint64_t name_hash(const std::string& s) {
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+Clip read_clip(const std::string& name, const json& j, const std::string& key) {
+    if (!j.is_object()) throw BadKey(key, "expected an object");
+    if (!j.contains("layers") || !j["layers"].is_array() || j["layers"].empty())
+        throw BadKey(key + "/layers", "no recipe: a clip needs a list of layers");
+    static const std::vector<std::string> kKnown = {"layers", "peak", "length",
+                                                    "loop",   "echo", "about"};
+    for (const auto& [k, value] : j.items())
+        if (std::find(kKnown.begin(), kKnown.end(), k) == kKnown.end())
+            throw BadKey(key + "/" + k, "unknown key");
+    Clip clip;
+    clip.name = name;
+    if (j.contains("peak")) clip.peak = std::clamp(number(j["peak"], key + "/peak"), 0.0, 1.0);
+    if (j.contains("length")) clip.length = positive(j["length"], key + "/length");
+    if (j.contains("loop")) {
+        if (!j["loop"].is_boolean()) throw BadKey(key + "/loop", "expected true or false");
+        clip.loop = j["loop"].get<bool>();
+        if (clip.loop && !clip.length) throw BadKey(key + "/length", "a looping clip needs one");
+    }
+    if (j.contains("echo")) {
+        auto e = numbers(j["echo"], key + "/echo", 3, 3);
+        if (e[1] >= 1.0) throw BadKey(key + "/echo", "feedback must be below 1");
+        clip.echo = {e[0], e[1], e[2]};
+    }
+    const json& layers = j["layers"];
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        std::string lkey = key + "/layers[" + std::to_string(i) + "]";
+        Layer base = read_layer(layers[i], lkey);
+        if (!layers[i].contains("seed")) base.seed = name_hash(name) + i * 7919u;
+        expand_layer(layers[i], lkey, base, clip.layers);
+    }
+    return clip;
+}
+
+}  // namespace
+
+std::optional<double> note_frequency(const std::string& note) {
+    static const int kSemitone[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G from C
+    if (note.size() < 2) return std::nullopt;
+    char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(note[0])));
+    if (letter < 'A' || letter > 'G') return std::nullopt;
+    int semitone = kSemitone[letter - 'A'];
+    std::size_t i = 1;
+    if (note[i] == '#')
+        ++semitone, ++i;
+    else if (note[i] == 'b')
+        --semitone, ++i;
+    if (i >= note.size()) return std::nullopt;
+    int octave = 0;
+    bool negative = note[i] == '-';
+    if (negative) ++i;
+    if (i >= note.size()) return std::nullopt;
+    for (; i < note.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(note[i]))) return std::nullopt;
+        octave = octave * 10 + (note[i] - '0');
+    }
+    if (negative) octave = -octave;
+    int midi = (octave + 1) * 12 + semitone;
+    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
+
+bool parse_recipes(const std::string& text, const std::string& label, RecipeBook& book,
+                   std::string& error) {
+    json j = json::parse(text, nullptr, false);
+    if (j.is_discarded()) {
+        error = label + ": not valid JSON";
+        return false;
+    }
+    try {
+        if (!j.is_object() || !j.contains("clips") || !j["clips"].is_object())
+            throw BadKey("clips", "expected an object of clips by name");
+        RecipeBook out;
+        for (const auto& [name, recipe] : j["clips"].items())
+            out.clips.push_back(read_clip(name, recipe, "clips/" + name));
+        book = std::move(out);
+        return true;
+    } catch (const BadKey& bad) {
+        error = label + ": " + bad.key + ": " + bad.what();
+        return false;
+    }
+}
+
+bool read_recipes(const std::filesystem::path& file, RecipeBook& book, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file.string() + ": cannot be read";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse_recipes(text.str(), file.string(), book, error);
+}
+
+}  // namespace ge::soundgen
