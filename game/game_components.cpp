@@ -1,11 +1,15 @@
 #include "game/game_components.h"
 
 #include "levels/fixture/fixture_level.h"
+#include "prototypes/prototypes.h"
+#include "widgets/widgets.h"
 
 namespace ge {
 
 void register_game_components(ComponentRegistry& registry) {
     registry.add<Fixture_Level>();
+    register_widgets(registry);
+    register_prototypes(registry);
 }
 
 }  // namespace ge
