@@ -2,6 +2,7 @@
 
 #include "levels/fixture/fixture_level.h"
 #include "prototypes/prototypes.h"
+#include "shell/shell.h"
 #include "widgets/widgets.h"
 
 namespace ge {
@@ -10,6 +11,7 @@ void register_game_components(ComponentRegistry& registry) {
     registry.add<Fixture_Level>();
     register_widgets(registry);
     register_prototypes(registry);
+    register_shell(registry);
 }
 
 }  // namespace ge

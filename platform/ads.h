@@ -38,7 +38,7 @@ struct AdEvent {
 using AdHandler = std::function<void(const AdEvent&)>;
 
 class BannerView {
-public:
+  public:
     enum class Event { loaded, failed_to_load, opening, closed, left_application };
 
     virtual ~BannerView() = default;  // the banner goes with its handle
@@ -49,7 +49,7 @@ public:
 };
 
 class RewardedAd {
-public:
+  public:
     enum class Event { loaded, failed_to_load, opening, failed_to_show, earned_reward, closed };
 
     virtual ~RewardedAd() = default;
@@ -60,7 +60,7 @@ public:
 };
 
 class AdService {
-public:
+  public:
     virtual ~AdService() = default;
     virtual void initialize(std::function<void()> on_complete) = 0;
     virtual std::unique_ptr<BannerView> create_banner(const std::string& unit_id, AdSize size,

@@ -18,7 +18,7 @@ struct PushNotification {
 };
 
 class PushService {
-public:
+  public:
     virtual ~PushService() = default;
 
     virtual void begin_startup(const std::string& app_id, const std::string& second_id) = 0;

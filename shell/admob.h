@@ -1,0 +1,27 @@
+#pragma once
+// Starts the advertising service and requests the fixed 320 x 100 banner.
+
+#include <memory>
+
+#include "platform/ads.h"
+#include "platform/component.h"
+
+namespace ge {
+
+class GameAdService;
+
+class Admob : public Component {
+  public:
+    static constexpr std::string_view kTypeName = "Admob";
+    std::string_view type_name() const override { return kTypeName; }
+    void start() override;
+    void update() override;
+
+    void RequestBanner();
+
+  private:
+    std::shared_ptr<GameAdService> service_;  // the game's own, when this engine had none
+    std::unique_ptr<BannerView> bannerView;
+};
+
+}  // namespace ge

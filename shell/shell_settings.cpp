@@ -1,0 +1,124 @@
+#include "shell/shell_settings.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/engine.h"
+
+namespace ge {
+
+ShellSettings::ShellSettings(Engine& engine)
+    : ShellSettings((engine.content().root() / "settings.json").string(), engine.log()) {}
+
+ShellSettings::ShellSettings(std::string file, DebugLog& log) : file_(std::move(file)), log_(&log) {
+    std::ifstream in(file_);
+    if (!in) {
+        unreadable_ = "the settings file cannot be read";
+        return;
+    }
+    try {
+        json_ = std::make_unique<nlohmann::json>(nlohmann::json::parse(in));
+    } catch (const nlohmann::json::exception& e) {
+        unreadable_ = std::string("the settings file is not valid JSON (") + e.what() + ")";
+        return;
+    }
+    if (!json_->is_object()) {
+        json_.reset();
+        unreadable_ = "the settings file is not a JSON object";
+    }
+}
+
+ShellSettings::~ShellSettings() = default;
+
+void ShellSettings::problem(std::string_view key, std::string_view message) const {
+    log_->write(file_ + ": " + std::string(key) + ": " + std::string(message));
+}
+
+const nlohmann::json* ShellSettings::find(std::string_view key) const {
+    if (!json_) return nullptr;
+    const nlohmann::json* at = json_.get();
+    std::size_t begin = 0;
+    while (begin <= key.size()) {
+        const std::size_t dot = std::min(key.find('.', begin), key.size());
+        const std::string part(key.substr(begin, dot - begin));
+        if (!at->is_object()) return nullptr;
+        auto it = at->find(part);
+        if (it == at->end()) return nullptr;
+        at = &*it;
+        begin = dot + 1;
+    }
+    return at;
+}
+
+std::optional<std::string> ShellSettings::text(std::string_view key) const {
+    if (!json_) {
+        problem(key, unreadable_);
+        return std::nullopt;
+    }
+    const nlohmann::json* value = find(key);
+    if (!value) {
+        problem(key, "missing");
+        return std::nullopt;
+    }
+    if (!value->is_string() || value->get_ref<const std::string&>().empty()) {
+        problem(key, "not a non-empty text");
+        return std::nullopt;
+    }
+    return value->get<std::string>();
+}
+
+std::optional<std::string> ShellSettings::link(std::string_view key) const {
+    auto url = text(key);
+    if (!url) return std::nullopt;
+    const bool web = url->rfind("https://", 0) == 0 || url->rfind("http://", 0) == 0;
+    bool plain = true;
+    for (unsigned char c : *url) plain = plain && c > 0x20 && c != 0x7f;
+    if (!web || !plain) {
+        problem(key, "not an http or https link");
+        return std::nullopt;
+    }
+    return url;
+}
+
+bool ShellSettings::flag(std::string_view key, bool fallback) const {
+    const nlohmann::json* value = find(key);
+    if (!value) return fallback;
+    if (!value->is_boolean()) {
+        problem(key, "not true or false");
+        return fallback;
+    }
+    return value->get<bool>();
+}
+
+int ShellSettings::whole(std::string_view key, int fallback) const {
+    const nlohmann::json* value = find(key);
+    if (!value) return fallback;
+    if (!value->is_number_integer()) {
+        problem(key, "not a whole number");
+        return fallback;
+    }
+    return value->get<int>();
+}
+
+double ShellSettings::number(std::string_view key, double fallback) const {
+    const nlohmann::json* value = find(key);
+    if (!value) return fallback;
+    if (!value->is_number()) {
+        problem(key, "not a number");
+        return fallback;
+    }
+    return value->get<double>();
+}
+
+std::string ShellSettings::text_or(std::string_view key, std::string fallback) const {
+    const nlohmann::json* value = find(key);
+    if (!value) return fallback;
+    if (!value->is_string()) {
+        problem(key, "not a text");
+        return fallback;
+    }
+    return value->get<std::string>();
+}
+
+}  // namespace ge

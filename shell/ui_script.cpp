@@ -1,0 +1,96 @@
+#include "shell/ui_script.h"
+
+#include "platform/engine.h"
+#include "shell/shell_actions.h"
+
+namespace ge {
+
+const Operations& UI_script::operations() const {
+    static const Operations table = operations_of({
+        {"Pause", op(&UI_script::Pause)},
+        {"Play", op(&UI_script::Play)},
+        {"Mute", op(&UI_script::Mute)},
+        {"Unmute", op(&UI_script::Unmute)},
+        {"walkthrough", op(&UI_script::walkthrough)},
+        {"Home", op(&UI_script::Home)},
+        {"Credits__Window", op(&UI_script::Credits__Window)},
+    });
+    return table;
+}
+
+void UI_script::start() {
+    credits_Window_On = false;
+}
+
+void UI_script::Pause() {
+    pause->set_active(false);
+    play->set_active(true);
+    engine().set_time_scale(0);
+    Pause_Window->set_active(true);
+    Credits_Window->set_active(false);
+}
+
+void UI_script::Play() {
+    pause->set_active(true);
+    play->set_active(false);
+    Pause_Window->set_active(false);
+    engine().set_time_scale(1);
+    Credits_Window->set_active(false);
+}
+
+// Mute sets full level and Unmute silence; the scene binds each to the button that fits.
+void UI_script::Mute() {
+    mute->set_active(false);
+    unmute->set_active(true);
+    set_levels(0);
+}
+
+void UI_script::Unmute() {
+    mute->set_active(true);
+    unmute->set_active(false);
+    set_levels(-80);
+}
+
+void UI_script::set_levels(float decibels) {
+    const std::pair<AudioMixer*, const char*> levels[] = {{bgm.get(), "volume"},
+                                                          {Sfx.get(), "MyExposedParam"}};
+    for (const auto& [mixer, parameter] : levels)
+        if (!mixer->set_float(parameter, decibels))
+            engine().log().write("UI_script: mixer " + mixer->object().name() +
+                                 " does not expose \"" + parameter + "\"");
+}
+
+void UI_script::walkthrough() {
+    open_setting_link(engine(), "links.walkthrough");
+}
+void UI_script::Home() {
+    open_setting_link(engine(), "links.home");
+}
+
+void UI_script::Credits__Window() {
+    if (!credits_Window_On) {
+        Credits_Window->set_active(true);
+        if (inventorylist) {
+            if (SceneObject* panel = best_time_panel(*inventorylist)) {
+                panel->set_active(false);
+            } else {
+                engine().log().write("UI_script: inventorylist " + inventorylist->name() +
+                                     " has no level controller with a Time_Notification_Panel");
+            }
+        }
+        credits_Window_On = true;
+    } else {
+        Credits_Window->set_active(false);
+        credits_Window_On = false;
+    }
+}
+
+SceneObject* best_time_panel(const SceneObject& controller) {
+    for (const auto& component : controller.components())
+        for (FieldBase* field : component->fields())
+            if (field->name() == "Time_Notification_Panel")
+                if (auto* panel = dynamic_cast<Field<SceneObject>*>(field)) return panel->get();
+    return nullptr;
+}
+
+}  // namespace ge

@@ -1,0 +1,46 @@
+#pragma once
+// The in-level menu: pause and resume, sound off and on, walkthrough and home links, credits.
+
+#include "platform/audio.h"
+#include "platform/fields.h"
+
+namespace ge {
+
+class UI_script : public Component {
+  public:
+    static constexpr std::string_view kTypeName = "UI_script";
+    std::string_view type_name() const override { return kTypeName; }
+    const Operations& operations() const override;
+    void start() override;
+
+    Field<SceneObject> pause{this, "pause"};
+    Field<SceneObject> play{this, "play"};
+    Field<SceneObject> mute{this, "mute"};
+    Field<SceneObject> unmute{this, "unmute"};
+    Field<SceneObject> Facebook{this, "Facebook", optional_field};  // wired, never read
+    Field<SceneObject> Pause_Window{this, "Pause_Window"};
+    Field<SceneObject> Credits_Window{this, "Credits_Window"};
+    Field<SceneObject> Credits_Button{this, "Credits_Button", optional_field};  // wired, never read
+    Field<AudioMixer> bgm{this, "bgm"};
+    Field<AudioMixer> Sfx{this, "Sfx"};
+    bool credits_Window_On = false;
+    // The object of the level controller whose best-time panel the credits hide; only the
+    // house level wires it.
+    Field<SceneObject> inventorylist{this, "inventorylist", optional_field};
+
+    void Pause();
+    void Play();
+    void Mute();
+    void Unmute();
+    void walkthrough();
+    void Home();
+    void Credits__Window();
+
+  private:
+    void set_levels(float decibels);
+};
+
+// The `Time_Notification_Panel` field of the first component on `controller` that has one.
+SceneObject* best_time_panel(const SceneObject& controller);
+
+}  // namespace ge
