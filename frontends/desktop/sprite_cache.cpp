@@ -1,0 +1,95 @@
+#include "frontends/desktop/sprite_cache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/sprite.h"
+
+namespace ge::desktop {
+namespace {
+
+constexpr std::size_t kTextureBudget = 256u << 20;
+constexpr int kLargestRaster = 4096;
+
+}  // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, const ContentLibrary& content)
+    : renderer_(renderer), content_(&content), textures_(kTextureBudget) {}
+
+int SpriteCache::raster_size(float pixels) {
+    int n = static_cast<int>(std::ceil(pixels));
+    if (n <= 16) return 16;
+    int step = 8;
+    while (step * 16 <= n) step *= 2;
+    return std::min((n + step - 1) / step * step, kLargestRaster);
+}
+
+const SpriteCache::Source& SpriteCache::source(const Sprite& sprite) {
+    if (auto it = sources_.find(sprite.name); it != sources_.end()) return it->second;
+    Source& s = sources_[sprite.name];
+    if (sprite.missing) return s;
+    const auto file = content_->sprite_file(sprite.name);
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    s.svg = text.str();
+    // The SVG's own proportions, from a small trial raster.
+    SDL_Surface* trial = s.svg.empty() ? nullptr : rasterise(s, 256, 256);
+    if (!trial || trial->w <= 0 || trial->h <= 0) {
+        std::fprintf(stderr, "escape: sprite \"%s\": cannot draw %s: %s\n", sprite.name.c_str(),
+                     file.string().c_str(), s.svg.empty() ? "unreadable" : IMG_GetError());
+        s.svg.clear();
+    } else {
+        s.aspect = static_cast<float>(trial->w) / static_cast<float>(trial->h);
+    }
+    if (trial) SDL_FreeSurface(trial);
+    return s;
+}
+
+SDL_Surface* SpriteCache::rasterise(const Source& s, int width, int height) const {
+    SDL_RWops* rw = SDL_RWFromConstMem(s.svg.data(), static_cast<int>(s.svg.size()));
+    return rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+}
+
+SDL_Texture* SpriteCache::texture(const Sprite& sprite, float width, float height) {
+    const int w = raster_size(width);
+    const int h = raster_size(height);
+    auto key = std::make_tuple(sprite.name, w, h);
+    if (auto* e = textures_.find(key)) return e->texture;
+
+    const Source& s = source(sprite);
+    SDL_Texture* texture = nullptr;
+    int tw = 0, th = 0;
+    if (!s.svg.empty()) {
+        // Scale so the raster covers the rectangle on both axes; drawing stretches it to fit.
+        const bool wide = static_cast<float>(w) / static_cast<float>(h) >= s.aspect;
+        SDL_Surface* surface = rasterise(s, wide ? w : 0, wide ? 0 : h);
+        if (surface) {
+            texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            tw = surface->w;
+            th = surface->h;
+            SDL_FreeSurface(surface);
+        }
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        }
+    }
+    return textures_.insert(key, texture, tw, th).texture;
+}
+
+SDL_Surface* SpriteCache::surface(const Sprite& sprite, int max_side) {
+    const Source& s = source(sprite);
+    if (s.svg.empty()) return nullptr;
+    SDL_Surface* natural = rasterise(s, 0, 0);
+    if (natural && std::max(natural->w, natural->h) <= max_side) return natural;
+    if (natural) SDL_FreeSurface(natural);
+    return rasterise(s, max_side, max_side);
+}
+
+}  // namespace ge::desktop

@@ -1,0 +1,48 @@
+#pragma once
+// Sprites rasterised from their SVG files at about the size they are drawn, kept as textures.
+
+#include <SDL.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "frontends/desktop/texture_cache.h"
+
+namespace ge {
+class ContentLibrary;
+struct Sprite;
+}  // namespace ge
+
+namespace ge::desktop {
+
+class SpriteCache {
+  public:
+    SpriteCache(SDL_Renderer* renderer, const ContentLibrary& content);
+
+    // A texture covering at least `width` x `height` pixels, to be stretched onto the drawn
+    // rectangle; nullptr when the sprite cannot be drawn (missing, or its file is unreadable).
+    SDL_Texture* texture(const Sprite& sprite, float width, float height);
+    // The sprite rasterised at its own size (for cursors); the caller frees the surface.
+    SDL_Surface* surface(const Sprite& sprite, int max_side);
+
+    void end_frame() { textures_.end_frame(); }
+
+    // Raster sizes come in steps of at most an eighth, so animated sizes reuse textures.
+    static int raster_size(float pixels);
+
+  private:
+    struct Source {
+        std::string svg;      // empty: cannot be drawn
+        float aspect = 1.0f;  // width / height
+    };
+    const Source& source(const Sprite& sprite);
+    SDL_Surface* rasterise(const Source& s, int width, int height) const;
+
+    SDL_Renderer* renderer_;
+    const ContentLibrary* content_;
+    std::map<std::string, Source, std::less<>> sources_;
+    TextureCache<std::tuple<std::string, int, int>> textures_;
+};
+
+}  // namespace ge::desktop
