@@ -140,7 +140,7 @@ void Engine::run_delayed_calls() {
 }
 
 void Engine::start_routine(Component& owner, std::function<bool()> step) {
-    bool finished = false;
+    bool finished = true;  // a routine ended by HandlerEnded stops, as one that returns
     guarded([&] { finished = step(); });
     if (!finished) routines_.push_back({&owner, std::move(step)});
 }

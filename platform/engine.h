@@ -74,6 +74,7 @@ class Engine {
     ContentLibrary& content() { return *content_; }
     const ComponentRegistry& registry() const { return *registry_; }
     DebugLog& log() { return log_; }
+    const DebugLog& log() const { return log_; }
     Random& random() { return random_; }
 
     // Host services; headless recorders until a front-end sets its own.

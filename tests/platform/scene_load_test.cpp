@@ -1,0 +1,126 @@
+#include <fstream>
+
+#include "tests/platform/probe.h"
+
+namespace ge::testing {
+namespace {
+
+const char* kGood = R"({"objects": [{"name": "Controller", "components": [{"type": "Probe"}]},
+  {"name": "Lamp", "components": [{"type": "UiImage", "sprite": "a"}]}]})";
+
+TEST(SceneLoad, ANewSceneReplacesEveryObjectWhileTheTimeScaleSurvives) {
+    ProbeEngine p;
+    p.load(kGood);
+    p.engine.set_time_scale(0);
+    p.load(R"({"objects": [{"name": "Fresh"}]})");
+    EXPECT_EQ(p.engine.scene()->find("Lamp"), nullptr);
+    EXPECT_NE(p.engine.scene()->find("Fresh"), nullptr);
+    EXPECT_EQ(p.engine.time_scale(), 0.0f);
+}
+
+TEST(SceneLoad, DelayedCallsOfTheOldSceneDieWithIt) {
+    ProbeEngine p;
+    p.load(kGood);
+    p.object("Controller").get<Probe>()->invoke_later("ping", 0.1);
+    p.load(R"({"objects": [{"name": "Fresh"}]})");
+    p.frames(20);
+    EXPECT_EQ(p.count_log("ping"), 0);
+}
+
+TEST(SceneLoad, ABackgroundLoadIsDoneAfterAtLeastOneFrame) {
+    ProbeEngine p;
+    const auto dir = std::filesystem::temp_directory_path() / "ge_async_test";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "next.json") << R"({"objects": [{"name": "Next"}]})";
+    std::ofstream(dir / "build_index.json")
+        << R"([{"index": 4, "name": "next", "file": "next.json"}])";
+    LoadReport report;
+    ASSERT_TRUE(p.engine.read_build_index(dir / "build_index.json", report)) << report.text();
+    p.load(kGood);
+    auto load = p.engine.load_scene_async(4);
+    EXPECT_FALSE(load->done);
+    EXPECT_NE(p.engine.scene()->find("Lamp"), nullptr);
+    p.frames(1);
+    EXPECT_TRUE(load->done);
+    EXPECT_NE(p.engine.scene()->find("Next"), nullptr);
+    EXPECT_EQ(p.engine.build_index_current(), 4);
+}
+
+struct BrokenScene {
+    const char* what;
+    const char* json;
+    const char* message;  // part of the report
+};
+
+class BrokenScenes : public ::testing::TestWithParam<BrokenScene> {};
+
+TEST_P(BrokenScenes, AreReportedWithFileAndKeyAndTheOldSceneStays) {
+    ProbeEngine p;
+    p.load(kGood);
+    LoadReport report;
+    EXPECT_FALSE(p.load(GetParam().json, report)) << GetParam().what;
+    EXPECT_NE(report.text().find(GetParam().message), std::string::npos) << report.text();
+    EXPECT_NE(report.text().find("test.json: "), std::string::npos) << report.text();
+    EXPECT_NE(p.engine.scene()->find("Lamp"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BrokenScenes,
+    ::testing::Values(
+        BrokenScene{"bad json", R"({"objects": [)", "byte 14: not valid JSON"},
+        BrokenScene{"no objects", R"({"name": "x"})", "objects: missing list of objects"},
+        BrokenScene{"unknown type",
+                    R"({"objects": [{"name": "A", "components": [{"type": "Wizard"}]}]})",
+                    "objects/A: Wizard: unknown component type 'Wizard'"},
+        BrokenScene{
+            "unknown target",
+            R"({"objects": [{"name": "A", "components": [{"type": "Button", "on_click": [{"target": "Nobody", "op": "ping"}]}]}]})",
+            "objects/A: Button.on_click[0].target: no object named 'Nobody'"},
+        BrokenScene{
+            "unknown operation",
+            R"({"objects": [{"name": "P", "components": [{"type": "Probe"}]}, {"name": "A", "components": [{"type": "Button", "on_click": [{"target": "P", "op": "pong"}]}]}]})",
+            "objects/A: Button.on_click[0].op: no operation 'pong' on 'P' (Probe)"},
+        BrokenScene{
+            "wrong argument",
+            R"({"objects": [{"name": "P", "components": [{"type": "Probe"}]}, {"name": "A", "components": [{"type": "Button", "on_click": [{"target": "P", "op": "count", "arg": {"text": "3"}}]}]}]})",
+            "Button.on_click[0].arg: expects {\"int\": N}"},
+        BrokenScene{
+            "argument object lacks the component",
+            R"({"objects": [{"name": "P", "components": [{"type": "Probe"}]}, {"name": "A", "components": [{"type": "Button", "on_click": [{"target": "P", "op": "take_image", "arg": {"object": "P"}}]}]}]})",
+            "arg: 'P' has no UiImage"},
+        BrokenScene{
+            "explicit field target missing",
+            R"({"objects": [{"name": "P", "components": [{"type": "Probe", "fields": {"target": "Ghost"}}]}]})",
+            "objects/P: Probe.fields.target: no object named 'Ghost' for Probe.target"},
+        BrokenScene{
+            "unknown field",
+            R"({"objects": [{"name": "P", "components": [{"type": "Probe", "fields": {"colour": "P"}}]}]})",
+            "Probe has no field 'colour'"},
+        BrokenScene{
+            "value of the wrong kind",
+            R"({"objects": [{"name": "P", "components": [{"type": "Probe", "values": {"number": 2.5}}]}]})",
+            "objects/P: Probe.values.number: expects a whole number"},
+        BrokenScene{
+            "unknown layer",
+            R"({"objects": [{"name": "S", "components": [{"type": "SceneSprite", "sprite": "a", "layer": "Sky"}]}]})",
+            "objects/S: SceneSprite.layer: unknown drawing layer 'Sky'"},
+        BrokenScene{"unnamed object", R"({"objects": [{"pos": [1, 2]}]})",
+                    "objects: object without a name"},
+        BrokenScene{"bad position", R"({"objects": [{"name": "A", "pos": [1]}]})",
+                    "objects/A.pos: expects [x, y]"}));
+
+TEST(SceneLoad, UnknownSpritesAndSoundsAreReportedButDoNotFailTheLoad) {
+    ProbeEngine p;
+    LoadReport report;
+    EXPECT_TRUE(p.load(R"({"objects": [{"name": "A", "components": [
+        {"type": "UiImage", "sprite": "ghost"}, {"type": "AudioSource", "clip": "silence"}]}]})",
+                       report));
+    EXPECT_NE(report.text().find("objects/A: UiImage.sprite: no sprite named 'ghost'"),
+              std::string::npos);
+    EXPECT_NE(report.text().find("objects/A: AudioSource.clip: no sound named 'silence'"),
+              std::string::npos);
+    EXPECT_TRUE(p.object("A").get<UiImage>()->sprite->missing);
+}
+
+}  // namespace
+}  // namespace ge::testing
