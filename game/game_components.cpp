@@ -1,5 +1,6 @@
 #include "game/game_components.h"
 
+#include "levels/castle_first/castle_first.h"
 #include "levels/fixture/fixture_level.h"
 #include "prototypes/prototypes.h"
 #include "shell/shell.h"
@@ -9,6 +10,7 @@ namespace ge {
 
 void register_game_components(ComponentRegistry& registry) {
     registry.add<Fixture_Level>();
+    register_castle_first(registry);
     register_widgets(registry);
     register_prototypes(registry);
     register_shell(registry);
