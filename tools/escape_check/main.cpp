@@ -1,0 +1,44 @@
+// escape-check [--content DIR] FILE...
+// Reports every problem of each scene file (and of build_index.json when given), one per line;
+// exit 0 only when nothing is reported.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "game/game_components.h"
+#include "tools/escape_check/scene_check.h"
+
+int main(int argc, char** argv) {
+    std::filesystem::path content_dir = GE_CONTENT_DIR;
+    std::vector<std::filesystem::path> files;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--content" && i + 1 < argc) {
+            content_dir = argv[++i];
+        } else if (arg.starts_with("--")) {
+            files.clear();
+            break;
+        } else {
+            files.emplace_back(arg);
+        }
+    }
+    if (files.empty()) {
+        std::cerr << "usage: escape-check [--content DIR] FILE...\n";
+        return 2;
+    }
+
+    ge::ContentLibrary content(content_dir);
+    content.set_sound_dir(GE_SOUND_DIR);
+    ge::ComponentRegistry registry;
+    ge::register_game_components(registry);
+
+    std::size_t problems = 0;
+    for (const auto& file : files) {
+        for (const auto& line : ge::check::check_file(content, registry, file)) {
+            std::cout << line << '\n';
+            ++problems;
+        }
+    }
+    return problems == 0 ? 0 : 1;
+}

@@ -1,0 +1,133 @@
+// escape-play [--log FILE] [--content DIR] [--screenshots DIR] SCRIPT...
+// Plays each script on a fresh game; exit 0 when every line ran and every expect held.
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/game_components.h"
+#include "tools/escape_play/play_script.h"
+
+// ---- Desktop renderer hook ----
+// The desktop build defines GE_HAVE_RENDERER and links its renderer: `screenshot` then writes a
+// PNG. Without it, screenshots are the draw list as text.
+#ifdef GE_HAVE_RENDERER
+#include "frontends/desktop/screenshot.h"
+#endif
+
+namespace {
+
+struct Options {
+    std::filesystem::path log_file;
+    std::filesystem::path content_dir = GE_CONTENT_DIR;
+    std::filesystem::path screenshot_dir = ".";
+    std::vector<std::filesystem::path> scripts;
+};
+
+constexpr const char* kUsage =
+    "usage: escape-play [--log FILE] [--content DIR] [--screenshots DIR] SCRIPT...\n";
+
+bool parse_options(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::filesystem::path& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        if (arg == "--log") {
+            if (!value(options.log_file)) return false;
+        } else if (arg == "--content") {
+            if (!value(options.content_dir)) return false;
+        } else if (arg == "--screenshots") {
+            if (!value(options.screenshot_dir)) return false;
+        } else if (arg.starts_with("--")) {
+            return false;
+        } else {
+            options.scripts.emplace_back(arg);
+        }
+    }
+    return !options.scripts.empty();
+}
+
+// One script on a fresh game: its own content, registry and engine.
+ge::play::RunResult play(const Options& options, const ge::play::Script& script,
+                         std::vector<std::string>& log) {
+    ge::ContentLibrary content(options.content_dir);
+    content.set_sound_dir(GE_SOUND_DIR);
+    ge::ComponentRegistry registry;
+    ge::register_game_components(registry);
+    ge::Engine engine(content, registry);
+
+    ge::play::RunResult result;
+    ge::LoadReport report;
+    std::filesystem::path index = content.root() / "scenes" / "build_index.json";
+    if (!engine.read_build_index(index, report)) {
+        result.failures.push_back(script.file + ": cannot read the build index: " + report.text());
+        return result;
+    }
+
+    ge::play::Runner runner(engine);
+    runner.screenshot_dir = options.screenshot_dir;
+#ifdef GE_HAVE_RENDERER  // desktop renderer hook
+    runner.screenshot_writer = [](ge::Engine& e, const std::filesystem::path& file,
+                                  std::string& error) {
+        return ge::write_screenshot(e, file, error);
+    };
+#endif
+    result = runner.run(script);
+    log = engine.log().lines();
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parse_options(argc, argv, options)) {
+        std::cerr << kUsage;
+        return 2;
+    }
+
+    // Every script is checked before any runs.
+    std::vector<ge::play::Script> scripts;
+    bool malformed = false;
+    for (const auto& file : options.scripts) {
+        ge::play::ParseResult parsed = ge::play::load_script(file);
+        for (const auto& error : parsed.errors) std::cerr << error.text() << '\n';
+        malformed = malformed || !parsed.ok();
+        scripts.push_back(std::move(parsed.script));
+    }
+    if (malformed) return 1;
+
+    std::unique_ptr<std::ofstream> log_out;
+    if (!options.log_file.empty()) {
+        log_out = std::make_unique<std::ofstream>(options.log_file);
+        if (!*log_out) {
+            std::cerr << "escape-play: cannot write " << options.log_file.string() << '\n';
+            return 2;
+        }
+    }
+
+    bool all_ok = true;
+    for (const auto& script : scripts) {
+        std::vector<std::string> log;
+        ge::play::RunResult result = play(options, script, log);
+        if (log_out) {
+            if (scripts.size() > 1) *log_out << "# debug log of " << script.file << '\n';
+            for (const auto& line : log) *log_out << line << '\n';
+        } else if (!result.ok()) {
+            std::cerr << "--- debug log of " << script.file
+                      << (log.empty() ? ": empty ---\n" : " ---\n");
+            for (const auto& line : log) std::cerr << line << '\n';
+            if (!log.empty()) std::cerr << "---\n";
+        }
+        for (const auto& note : result.notes) std::cerr << note << '\n';
+        for (const auto& failure : result.failures) std::cerr << failure << '\n';
+        all_ok = all_ok && result.ok();
+    }
+    return all_ok ? 0 : 1;
+}

@@ -1,0 +1,198 @@
+#pragma once
+// Play scripts: one command per line that drives the game from outside through the real pointer
+// path, for walkthrough tests, bug reports and recordings. The parser turns script text into
+// commands (all lines are checked before anything runs); the runner plays them on an engine.
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace ge {
+
+class SceneObject;
+class UiImage;
+
+namespace play {
+
+// ---- script text ----
+
+// What an `expect`, `wait until` or `until` tests.
+struct Condition {
+    enum class Kind {
+        log,
+        shown,
+        hidden,
+        interactable,
+        text,
+        sprite,
+        angle,
+        slots,
+        scene,
+        time_scale
+    };
+    Kind kind = Kind::shown;
+    bool negated = false;
+    std::string name;     // object name (shown, hidden, interactable, text, sprite, angle)
+    std::string text;     // log line, text, sprite, scene index or name
+    double number = 0.0;  // angle in degrees, time scale
+    std::vector<std::string> slots;  // slots: what slots 1, 2, ... show
+};
+
+struct Command {
+    enum class Kind {
+        scene,       // target: build index or scene name
+        tap,         // target: object name
+        tap_slot,    // target: sprite shown by the slot
+        press,       // target: operation name
+        drag_to,     // target: sprite shown by the slot (or an object name), to: object name
+        drag_by,     // target: as drag_to, offset
+        wait,        // seconds
+        wait_until,  // condition
+        seek,        // target: object or operation name
+        expect,      // condition
+        screenshot,  // target: file, relative to the screenshot folder
+    };
+    Kind kind = Kind::wait;
+    int line = 0;
+    std::string source;  // the line as written, without its comment
+    std::string target;
+    std::string to;
+    Vec2 offset;
+    double seconds = 0.0;
+    Condition condition;             // wait_until, expect
+    std::optional<Condition> until;  // tap, tap_slot, press: repeat until it holds
+    bool attempt = false;            // `try`: a failure is noted and the script goes on
+};
+
+struct Script {
+    std::string file;  // as named in messages
+    std::vector<Command> commands;
+};
+
+struct ParseError {
+    std::string file;
+    int line = 0;
+    std::string message;
+    std::string text() const;  // "FILE:LINE: MESSAGE"
+};
+
+struct ParseResult {
+    Script script;
+    std::vector<ParseError> errors;  // every malformed line; the script must not run when any
+    bool ok() const { return errors.empty(); }
+};
+
+ParseResult parse_script(std::string_view text, const std::string& file);
+// Reads and parses a script file; an unreadable file is an error on line 0.
+ParseResult load_script(const std::filesystem::path& file);
+
+// The condition as a script writes it: `not text Your_Best_Time "Your Best Time is  *"`.
+std::string describe(const Condition& condition);
+
+// ---- naming, shared with recorders ----
+
+// A word as a script writes it: as is, or quoted when it has spaces, quotes, '#' or is empty.
+std::string quoted_if_needed(std::string_view word);
+// Always quoted, for texts and sprite names.
+std::string in_quotes(std::string_view text);
+// A trailing '*' in the pattern matches any rest.
+bool text_matches(std::string_view pattern, std::string_view text);
+
+// The first shown object of that name in hierarchy order, else the first of that name.
+SceneObject* find_object(const Scene& scene, std::string_view name);
+
+// The inventory bar's slot images, slot 1 first: the level controller's `slot_1`, `slot_2`, ...
+// fields, else objects named slot_1, slot_2, ... Empty when the scene has no bar.
+std::vector<UiImage*> bar_slots(const Scene& scene);
+// The sprite a slot shows ("" when empty: no sprite or a transparent tint).
+std::string slot_shows(const UiImage& slot);
+// What the bar shows, for messages: `slots "Barrel_Icon" "Key_Icon"` or `an empty bar`.
+std::string describe_slots(const std::vector<UiImage*>& slots);
+
+// How a script names what a pointer hit: `slot "Barrel_Icon"` for a bar slot showing an item,
+// else the object's name (quoted when needed), taken from the nearest object, the hit one or an
+// ancestor, that a script naming it would reach again.
+std::string script_target(const Scene& scene, const SceneObject& hit);
+// How a script names an object: its name, quoted when needed.
+std::string script_name(const SceneObject& object);
+// How a script names a slot: the sprite it shows, always quoted; "" for an empty slot.
+std::string slot_name(const UiImage& slot);
+
+// ---- running ----
+
+// Writes a picture of the engine's current frame; false with a reason on failure.
+using ScreenshotWriter =
+    std::function<bool(Engine&, const std::filesystem::path&, std::string& error)>;
+// The default writer: the draw list as text, one `ge::describe` line per item.
+bool write_draw_list_text(Engine& engine, const std::filesystem::path& file, std::string& error);
+
+struct RunResult {
+    std::vector<std::string> failures;  // "FILE:LINE: expected ..., found ..."
+    std::vector<std::string> notes;     // failures of `try` lines
+    bool ok() const { return failures.empty(); }
+};
+
+class Runner {
+  public:
+    static constexpr double kFrame = 1.0 / 60.0;
+    static constexpr double kWaitUntilLimit = 30.0;  // seconds
+    static constexpr int kUntilTries = 12;
+    static constexpr double kUntilSpacing = 0.5;  // seconds between tries
+    static constexpr int kSeekPresses = 40;
+
+    explicit Runner(Engine& engine);
+
+    // Called after every frame the runner steps (a front-end draws and paces real time here).
+    std::function<void(Engine&)> on_frame;
+    ScreenshotWriter screenshot_writer = write_draw_list_text;
+    std::filesystem::path screenshot_dir = ".";
+
+    // Plays a parsed script. Without a loaded scene and without a leading `scene` line, the
+    // lowest build index loads first. A failing `expect` is reported and the script goes on;
+    // any other failing line ends it. `try` lines only note their failure.
+    RunResult run(const Script& script);
+    // Ends the run at the next frame (a window closed, for example).
+    void request_stop() { stop_requested_ = true; }
+
+    // Steps one frame of 1/60 s.
+    void step_frame();
+
+    // Outcome of one check or action: empty when it held.
+    struct Outcome {
+        bool ok = true;
+        std::string found;     // what was there instead
+        std::string expected;  // overrides the command's own wording when set
+    };
+    Outcome check(const Condition& condition);
+
+  private:
+    Outcome perform(const Command& command);
+    Outcome act(const Command& command);  // the tap or press of a line, once
+    Outcome load(const std::string& scene);
+    Outcome tap_object(const std::string& name);
+    Outcome tap_slot(const std::string& sprite);
+    Outcome press(const std::string& operation);
+    Outcome tap_at(SceneObject& object);
+    Outcome repeat_until(const Command& command);
+    Outcome drag(const Command& command);
+    Outcome wait_until(const Condition& condition);
+    Outcome seek(const std::string& name);
+    Outcome screenshot(const std::string& file);
+    void wait_frames(long frames);
+    bool stopped() const { return stop_requested_; }
+
+    Engine* engine_;
+    long frames_ = 0;                // frames this runner has stepped
+    std::size_t log_mark_ = 0;       // log lines before this were seen by an earlier `expect log`
+    std::size_t log_match_end_ = 0;  // just past the line the last log check matched
+    bool stop_requested_ = false;
+};
+
+}  // namespace play
+}  // namespace ge

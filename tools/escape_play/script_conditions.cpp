@@ -1,0 +1,167 @@
+// Conditions of `expect`, `wait until` and `until`, checked against the running engine.
+
+#include <cmath>
+#include <sstream>
+
+#include "platform/scene.h"
+#include "platform/scene_sprite.h"
+#include "platform/sprite.h"
+#include "platform/ui.h"
+#include "tools/escape_play/play_script.h"
+
+namespace ge::play {
+namespace {
+
+using Kind = Condition::Kind;
+
+std::string number_text(double value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+// What a condition found: whether it holds, and what was there.
+struct Finding {
+    bool holds = false;
+    std::string found;
+};
+
+// Why an object is not active in hierarchy: itself or its first hidden ancestor.
+std::string hidden_reason(const SceneObject& o) {
+    if (!o.active_self()) return "hidden";
+    for (const SceneObject* p = o.parent(); p; p = p->parent())
+        if (!p->active_self()) return "hidden (" + script_name(*p) + " is hidden)";
+    return "hidden";
+}
+
+std::string shown_state(const SceneObject& o) {
+    return o.active_in_hierarchy() ? "shown" : hidden_reason(o);
+}
+
+// The sprite of the first UI image or scene sprite on the object or its shown descendants.
+bool first_sprite(const SceneObject& o, const Sprite*& sprite) {
+    for (const auto& c : o.components()) {
+        if (auto* image = dynamic_cast<const UiImage*>(c.get())) {
+            sprite = image->sprite;
+            return true;
+        }
+        if (auto* scene_sprite = dynamic_cast<const SceneSprite*>(c.get())) {
+            sprite = scene_sprite->sprite;
+            return true;
+        }
+    }
+    for (const SceneObject* child : o.children())
+        if (child->active_self() && first_sprite(*child, sprite)) return true;
+    return false;
+}
+
+// Angles compare on the circle: 359.9999 is 0.
+bool same_angle(double a, double b) {
+    double d = std::fmod(std::fabs(a - b), 360.0);
+    return std::min(d, 360.0 - d) < 1e-3;
+}
+
+}  // namespace
+
+Runner::Outcome Runner::check(const Condition& c) {
+    Scene* scene = engine_->scene();
+    Finding f;
+    SceneObject* object = nullptr;
+    bool names_object = c.kind == Kind::shown || c.kind == Kind::hidden ||
+                        c.kind == Kind::interactable || c.kind == Kind::text ||
+                        c.kind == Kind::sprite || c.kind == Kind::angle;
+    if (names_object) {
+        object = scene ? find_object(*scene, c.name) : nullptr;
+        // A missing object fails the condition, negated or not: a misspelt name never passes.
+        if (!object) return {false, "no object named " + quoted_if_needed(c.name), {}};
+    }
+
+    switch (c.kind) {
+        case Kind::log: {
+            const auto& lines = engine_->log().lines();
+            std::size_t mark = std::min(log_mark_, lines.size());
+            for (std::size_t i = mark; i < lines.size() && !f.holds; ++i)
+                if (text_matches(c.text, lines[i])) {
+                    f.holds = true;
+                    log_match_end_ = i + 1;
+                }
+            if (mark == lines.size()) {
+                f.found = "nothing logged since the last expect log";
+            } else {
+                constexpr std::size_t kShown = 8;
+                std::size_t from = lines.size() - mark > kShown ? lines.size() - kShown : mark;
+                f.found = from > mark ? "... " : "";
+                for (std::size_t i = from; i < lines.size(); ++i)
+                    f.found += (i > from ? ", " : "") + in_quotes(lines[i]);
+                f.found += " since the last expect log";
+            }
+            if (!f.holds)
+                for (std::size_t i = 0; i < mark; ++i)
+                    if (text_matches(c.text, lines[i])) {
+                        f.found += " (it was logged before the last expect log)";
+                        break;
+                    }
+            break;
+        }
+        case Kind::shown:
+        case Kind::hidden:
+            f.holds = object->active_in_hierarchy() == (c.kind == Kind::shown);
+            f.found = shown_state(*object);
+            break;
+        case Kind::interactable: {
+            auto* button = object->get<Button>();
+            if (!button) button = object->find_in_children<Button>();
+            if (!button) return {false, "no button on " + script_name(*object), {}};
+            f.holds = button->interactable;
+            f.found = button->interactable ? "interactable" : "not interactable";
+            break;
+        }
+        case Kind::text: {
+            TextLabel* label = caption(*object);
+            if (!label) return {false, "no text label on " + script_name(*object), {}};
+            f.holds = text_matches(c.text, label->text);
+            f.found = "text " + in_quotes(label->text);
+            break;
+        }
+        case Kind::sprite: {
+            const Sprite* sprite = nullptr;
+            if (!first_sprite(*object, sprite))
+                return {false, "no image or scene sprite on " + script_name(*object), {}};
+            std::string name(sprite_name(sprite));
+            f.holds = sprite && text_matches(c.text, name);
+            f.found = sprite ? "sprite " + in_quotes(name) : "no sprite";
+            break;
+        }
+        case Kind::angle:
+            f.holds = same_angle(object->rotation(), c.number);
+            f.found = "angle " + number_text(object->rotation());
+            break;
+        case Kind::slots: {
+            if (!scene) return {false, "no scene", {}};
+            auto slots = bar_slots(*scene);
+            if (slots.empty()) return {false, "no inventory bar (no slot_1) in the scene", {}};
+            f.holds = c.slots.size() <= slots.size();
+            for (std::size_t i = 0; i < slots.size() && f.holds; ++i) {
+                std::string shows = slot_shows(*slots[i]);
+                f.holds = i < c.slots.size() ? !shows.empty() && text_matches(c.slots[i], shows)
+                                             : shows.empty();
+            }
+            f.found = describe_slots(slots);
+            break;
+        }
+        case Kind::scene: {
+            int index = engine_->build_index_current();
+            std::string name = scene ? scene->name : "";
+            f.holds = c.text == std::to_string(index) || (!name.empty() && c.text == name);
+            f.found = scene ? "scene " + std::to_string(index) + " (" + name + ")" : "no scene";
+            break;
+        }
+        case Kind::time_scale:
+            f.holds = std::fabs(engine_->time_scale() - c.number) < 1e-6;
+            f.found = "time-scale " + number_text(engine_->time_scale());
+            break;
+    }
+    return {f.holds != c.negated, f.found, {}};
+}
+
+}  // namespace ge::play

@@ -1,0 +1,327 @@
+// Play-script text to commands. Every line is checked; each malformed line is one error.
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "tools/escape_play/play_script.h"
+
+namespace ge::play {
+namespace {
+
+struct Token {
+    std::string text;
+    bool quoted = false;
+};
+
+// A line's words: bare words split at blanks, "quoted words" with \" and \\ escapes;
+// '#' outside quotes starts a comment (`code_end` is where). Returns an error, empty when fine.
+std::string tokenize(std::string_view line, std::vector<Token>& out, std::size_t& code_end) {
+    std::size_t i = 0;
+    code_end = line.size();
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (i < line.size()) {
+        char c = line[i];
+        if (blank(c)) {
+            ++i;
+            continue;
+        }
+        if (c == '#') {
+            code_end = i;
+            break;
+        }
+        Token token;
+        if (c == '"') {
+            token.quoted = true;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char q = line[i++];
+                if (q == '"') {
+                    closed = true;
+                    break;
+                }
+                if (q == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\'))
+                    q = line[i++];
+                token.text += q;
+            }
+            if (!closed) return "unterminated quote";
+            if (i < line.size() && !blank(line[i]) && line[i] != '#')
+                return "text right after the closing quote of " + in_quotes(token.text);
+        } else {
+            std::size_t begin = i;
+            while (i < line.size() && !blank(line[i]) && line[i] != '#') {
+                if (line[i] == '"') {
+                    std::size_t stop = line.find_first_of(" \t", i);
+                    return "stray quote in " + std::string(line.substr(begin, stop - begin));
+                }
+                token.text += line[i++];
+            }
+        }
+        out.push_back(std::move(token));
+    }
+    return {};
+}
+
+// Parse failure of one line.
+struct Malformed {
+    std::string message;
+};
+
+bool parse_number(const std::string& word, double& value) {
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    return ec == std::errc() && ptr == end && std::isfinite(value);
+}
+
+// Walks the words of one line.
+class Words {
+  public:
+    explicit Words(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
+
+    // The command word, which prefixes messages about the rest of the line.
+    const std::string& verb() const { return verb_; }
+    void set_verb(std::string verb) { verb_ = std::move(verb); }
+
+    bool done() const { return pos_ >= tokens_.size(); }
+    // The next word is this bare keyword.
+    bool at(std::string_view keyword) const {
+        return !done() && !tokens_[pos_].quoted && tokens_[pos_].text == keyword;
+    }
+    const Token& take(const std::string& what) {
+        if (done()) throw Malformed{"missing " + what};
+        return tokens_[pos_++];
+    }
+    std::string name(const std::string& what) { return take(what).text; }
+    double number(const std::string& what) {
+        const Token& t = take(what);
+        double value = 0;
+        if (t.quoted || !parse_number(t.text, value))
+            throw Malformed{what + " must be a number, not " + in_quotes(t.text)};
+        return value;
+    }
+    void finish() const {
+        if (!done()) throw Malformed{"unexpected " + in_quotes(tokens_[pos_].text)};
+    }
+
+  private:
+    std::vector<Token> tokens_;
+    std::size_t pos_ = 0;
+    std::string verb_;
+};
+
+using ConditionKind = Condition::Kind;
+
+// Condition keyword, its kind and whether it names an object.
+struct ConditionWord {
+    std::string_view word;
+    ConditionKind kind;
+};
+constexpr ConditionWord kConditionWords[] = {
+    {"log", ConditionKind::log},       {"shown", ConditionKind::shown},
+    {"hidden", ConditionKind::hidden}, {"interactable", ConditionKind::interactable},
+    {"text", ConditionKind::text},     {"sprite", ConditionKind::sprite},
+    {"angle", ConditionKind::angle},   {"slots", ConditionKind::slots},
+    {"scene", ConditionKind::scene},   {"time-scale", ConditionKind::time_scale},
+};
+
+Condition parse_condition(Words& words) {
+    Condition c;
+    if (words.at("not")) {
+        words.take("not");
+        c.negated = true;
+    }
+    const Token& word = words.take("condition");
+    const ConditionWord* found = nullptr;
+    for (const auto& row : kConditionWords)
+        if (!word.quoted && word.text == row.word) found = &row;
+    if (!found) throw Malformed{"unknown condition " + in_quotes(word.text)};
+    c.kind = found->kind;
+    switch (c.kind) {
+        case ConditionKind::log:
+            c.text = words.name("log line");
+            break;
+        case ConditionKind::shown:
+        case ConditionKind::hidden:
+        case ConditionKind::interactable:
+            c.name = words.name("object name");
+            break;
+        case ConditionKind::text:
+            c.name = words.name("object name");
+            c.text = words.name("text");
+            break;
+        case ConditionKind::sprite:
+            c.name = words.name("object name");
+            c.text = words.name("sprite name");
+            break;
+        case ConditionKind::angle:
+            c.name = words.name("object name");
+            c.number = words.number("angle");
+            break;
+        case ConditionKind::slots:
+            while (!words.done()) c.slots.push_back(words.name("sprite name"));
+            break;
+        case ConditionKind::scene:
+            c.text = words.name("scene");
+            break;
+        case ConditionKind::time_scale:
+            c.number = words.number("time scale");
+            break;
+    }
+    return c;
+}
+
+// Screenshots stay inside the screenshot folder: a script cannot name a path outside it.
+void check_screenshot_path(const std::string& file) {
+    std::filesystem::path path(file);
+    bool inside = !path.empty() && path.is_relative() && !path.has_root_name();
+    for (const auto& part : path)
+        if (part == "..") inside = false;
+    if (!inside)
+        throw Malformed{"file " + in_quotes(file) +
+                        " must be a relative path inside the screenshot folder"};
+}
+
+using CommandKind = Command::Kind;
+
+// Tap and press may end with `until CONDITION`.
+void parse_until(Words& words, Command& command) {
+    if (words.at("until")) {
+        words.take("until");
+        command.until = parse_condition(words);
+    }
+}
+
+Command parse_command(Words& words) {
+    Command command;
+    const Token& word = words.take("command");
+    const std::string verb = word.quoted ? std::string() : word.text;
+    words.set_verb(verb);
+    if (verb == "try") {
+        if (words.done()) throw Malformed{"missing command"};
+        if (words.at("try")) throw Malformed{"cannot be nested"};
+        command = parse_command(words);
+        command.attempt = true;
+        return command;
+    }
+    if (verb == "scene") {
+        command.kind = CommandKind::scene;
+        command.target = words.name("build index or scene name");
+    } else if (verb == "tap") {
+        if (words.at("slot")) {
+            words.take("slot");
+            command.kind = CommandKind::tap_slot;
+            command.target = words.name("sprite name of the slot");
+        } else {
+            command.kind = CommandKind::tap;
+            command.target = words.name("object name");
+        }
+        parse_until(words, command);
+    } else if (verb == "press") {
+        command.kind = CommandKind::press;
+        command.target = words.name("operation name");
+        parse_until(words, command);
+    } else if (verb == "drag") {
+        command.target = words.name("sprite name of the slot");
+        if (words.at("to")) {
+            words.take("to");
+            command.kind = CommandKind::drag_to;
+            command.to = words.name("object name after to");
+        } else if (words.at("by")) {
+            words.take("by");
+            command.kind = CommandKind::drag_by;
+            command.offset.x = static_cast<float>(words.number("x offset"));
+            command.offset.y = static_cast<float>(words.number("y offset"));
+        } else {
+            throw Malformed{"needs `to OBJECT` or `by DX DY` after the sprite name"};
+        }
+    } else if (verb == "wait") {
+        if (words.at("until")) {
+            words.take("until");
+            command.kind = CommandKind::wait_until;
+            command.condition = parse_condition(words);
+        } else {
+            command.kind = CommandKind::wait;
+            command.seconds = words.number("seconds");
+            if (command.seconds < 0) throw Malformed{"seconds must not be negative"};
+        }
+    } else if (verb == "seek") {
+        command.kind = CommandKind::seek;
+        command.target = words.name("object or operation name");
+    } else if (verb == "expect") {
+        command.kind = CommandKind::expect;
+        command.condition = parse_condition(words);
+    } else if (verb == "screenshot") {
+        command.kind = CommandKind::screenshot;
+        command.target = words.name("file name");
+        check_screenshot_path(command.target);
+    } else {
+        words.set_verb({});
+        throw Malformed{"unknown command " + in_quotes(word.text)};
+    }
+    words.finish();
+    return command;
+}
+
+std::string trimmed_source(std::string_view line) {
+    std::size_t end = line.find_last_not_of(" \t\r");
+    std::size_t begin = line.find_first_not_of(" \t");
+    if (end == std::string_view::npos) return {};
+    return std::string(line.substr(begin, end - begin + 1));
+}
+
+}  // namespace
+
+std::string ParseError::text() const {
+    return line > 0 ? file + ":" + std::to_string(line) + ": " + message : file + ": " + message;
+}
+
+ParseResult parse_script(std::string_view text, const std::string& file) {
+    ParseResult result;
+    result.script.file = file;
+    int number = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++number;
+
+        std::vector<Token> tokens;
+        std::size_t code_end = 0;
+        std::string error = tokenize(line, tokens, code_end);
+        if (!error.empty()) {
+            result.errors.push_back({file, number, error});
+            continue;
+        }
+        if (tokens.empty()) continue;
+        Words words(std::move(tokens));
+        try {
+            Command command = parse_command(words);
+            command.line = number;
+            command.source = trimmed_source(line.substr(0, code_end));
+            result.script.commands.push_back(std::move(command));
+        } catch (const Malformed& malformed) {
+            std::string prefix = words.verb().empty() ? "" : words.verb() + ": ";
+            result.errors.push_back({file, number, prefix + malformed.message});
+        }
+    }
+    return result;
+}
+
+ParseResult load_script(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        ParseResult result;
+        result.script.file = file.string();
+        result.errors.push_back({file.string(), 0, "cannot read the script"});
+        return result;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse_script(text.str(), file.string());
+}
+
+}  // namespace ge::play
