@@ -83,13 +83,17 @@ SDL_Texture* SpriteCache::texture(const Sprite& sprite, float width, float heigh
     return textures_.insert(key, texture, tw, th).texture;
 }
 
-SDL_Surface* SpriteCache::surface(const Sprite& sprite, int max_side) {
+SDL_Surface* SpriteCache::surface(const Sprite& sprite, int max_side, float& scale) {
+    scale = 1.0f;
     const Source& s = source(sprite);
     if (s.svg.empty()) return nullptr;
     SDL_Surface* natural = rasterise(s, 0, 0);
-    if (natural && std::max(natural->w, natural->h) <= max_side) return natural;
-    if (natural) SDL_FreeSurface(natural);
-    return rasterise(s, max_side, max_side);
+    if (!natural || std::max(natural->w, natural->h) <= max_side) return natural;
+    const int natural_width = natural->w;
+    SDL_FreeSurface(natural);
+    SDL_Surface* fitted = rasterise(s, max_side, max_side);
+    if (fitted) scale = static_cast<float>(fitted->w) / static_cast<float>(natural_width);
+    return fitted;
 }
 
 }  // namespace ge::desktop

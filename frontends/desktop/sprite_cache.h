@@ -23,8 +23,9 @@ class SpriteCache {
     // A texture covering at least `width` x `height` pixels, to be stretched onto the drawn
     // rectangle; nullptr when the sprite cannot be drawn (missing, or its file is unreadable).
     SDL_Texture* texture(const Sprite& sprite, float width, float height);
-    // The sprite rasterised at its own size (for cursors); the caller frees the surface.
-    SDL_Surface* surface(const Sprite& sprite, int max_side);
+    // The sprite rasterised at its own size, or smaller to fit `max_side` (for cursors), with
+    // `scale` the raster's size over its own; the caller frees the surface.
+    SDL_Surface* surface(const Sprite& sprite, int max_side, float& scale);
 
     void end_frame() { textures_.end_frame(); }
 

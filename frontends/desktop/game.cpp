@@ -1,0 +1,55 @@
+#include "frontends/desktop/game.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/game_components.h"
+
+namespace ge::desktop {
+namespace {
+
+ComponentRegistry game_registry() {
+    ComponentRegistry registry;
+    register_game_components(registry);
+    return registry;
+}
+
+}  // namespace
+
+Game::Game(const std::filesystem::path& content_dir)
+    : content_(content_dir.empty() ? std::filesystem::path(GE_CONTENT_DIR) : content_dir),
+      registry_(game_registry()),
+      engine_(content_, registry_) {
+    content_.set_sound_dir(GE_SOUND_DIR);
+}
+
+bool Game::read_build_index(std::string& error) {
+    LoadReport report;
+    const auto file = content_.root() / "scenes" / "build_index.json";
+    if (engine_.read_build_index(file, report)) return true;
+    error = report.text();
+    return false;
+}
+
+bool Game::load_start_scene(const std::string& scene, std::string& error) {
+    if (!scene.empty()) {
+        LoadReport report;
+        if (engine_.load_scene(scene, report)) return true;
+        error = "scene " + scene + " does not load:\n" + report.text();
+        return false;
+    }
+    std::vector<BuildEntry> entries = engine_.build_index();
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const BuildEntry& a, const BuildEntry& b) { return a.index < b.index; });
+    error.clear();
+    for (const BuildEntry& entry : entries) {
+        LoadReport report;
+        if (engine_.load_scene(entry.index, report)) return true;
+        error +=
+            "scene " + std::to_string(entry.index) + " does not load:\n" + report.text() + "\n";
+    }
+    if (entries.empty()) error = "the build index lists no scene";
+    return false;
+}
+
+}  // namespace ge::desktop

@@ -1,0 +1,76 @@
+// escape: Great Escape in a desktop window. See frontends/desktop/README.md.
+#include <cstdio>
+#include <memory>
+
+#include "frontends/desktop/frame.h"
+#include "frontends/desktop/frame_clock.h"
+#include "frontends/desktop/game.h"
+#include "frontends/desktop/host.h"
+#include "frontends/desktop/input.h"
+#include "frontends/desktop/options.h"
+#include "frontends/desktop/recorder.h"
+#include "frontends/desktop/renderer.h"
+#include "frontends/desktop/script_modes.h"
+#include "frontends/desktop/window.h"
+
+using namespace ge::desktop;
+
+static int fail(const std::string& message) {
+    std::fprintf(stderr, "escape: %s\n", message.c_str());
+    return 1;
+}
+
+int main(int argc, char** argv) {
+    FrameStats stats(Clock::now());
+
+    // ---- set-up ----
+    Options options;
+    std::string error;
+    if (!parse_options(argc, argv, options, error)) {
+        std::fprintf(stderr, "escape: %s\n%s", error.c_str(), kUsage);
+        return 2;
+    }
+    Game game(options.content_dir);
+    if (!game.read_build_index(error)) return fail(error);
+    if (!options.screenshot.empty()) return write_scene_screenshot(game, options);  // no window
+
+    const bool script = !options.script.empty();
+    Window window(options.fullscreen, /*vsync=*/!(script && options.fast));
+    if (!window.ok()) return fail(window.error());
+    Renderer renderer(window.renderer(), game.content());
+    Host host(game.content(), renderer.sprites());
+    host.install(game.engine());
+    std::unique_ptr<SessionRecorder> recorder;
+    if (!script) {
+        if (!game.load_start_scene(options.scene, error)) return fail(error);
+        if (!options.record.empty())
+            recorder = std::make_unique<SessionRecorder>(game.engine(), options.record);
+        if (recorder && !recorder->good()) return fail("cannot write " + options.record.string());
+    }
+    InputRouter input(game.engine(), recorder.get());
+    int status = 0;
+
+    if (script) {
+        status = play_script_in_window(game, window, renderer, host, input, options, stats);
+    } else {
+        FrameClock clock;
+        while (!host.quit_requested() && (options.frames == 0 || stats.frames() < options.frames)) {
+            // ---- update ----
+            stats.begin();
+            for (SDL_Event e; SDL_PollEvent(&e);)
+                host.act(input.handle(e, window.pointing()), window);
+            game.engine().step(clock.tick());
+            host.after_step(game.engine());
+
+            // ---- draw ----
+            show_frame(window, renderer, game.engine(), host.cursor);
+            stats.shown();
+            clock.pace(window.refresh_interval());
+        }
+    }
+
+    // ---- tear-down (the window, sound and SDL close as their owners go) ----
+    if (options.stats) std::printf("escape: %s\n", stats.report().c_str());
+    if (recorder) std::printf("escape: session recorded in %s\n", options.record.string().c_str());
+    return status;
+}

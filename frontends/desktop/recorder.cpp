@@ -1,0 +1,104 @@
+#include "frontends/desktop/recorder.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "platform/engine.h"
+#include "platform/ui.h"
+#include "tools/escape_play/play_script.h"
+
+namespace ge::desktop {
+namespace {
+
+std::string number(double v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+}  // namespace
+
+SessionRecorder::SessionRecorder(Engine& engine, const std::filesystem::path& file)
+    : engine_(&engine), last_(engine.unscaled_time()) {
+    if (!file.empty()) file_.open(file, std::ios::trunc);
+    write("# recorded by escape");
+    if (Scene* scene = engine.scene())
+        write("scene " + (scene->build_index >= 0 ? std::to_string(scene->build_index)
+                                                  : play::quoted_if_needed(scene->name)));
+}
+
+void SessionRecorder::write(std::string line) {
+    if (file_.is_open()) file_ << line << '\n' << std::flush;
+    lines_.push_back(std::move(line));
+}
+
+std::string SessionRecorder::text() const {
+    std::string out;
+    for (const auto& line : lines_) out += line + '\n';
+    return out;
+}
+
+void SessionRecorder::wait_since_last(double now, double frames_used) {
+    // A replay steps frames of its own after each action; the wait makes up the rest.
+    const double frame = play::Runner::kFrame;
+    const double seconds = now - last_ - frames_used * frame;
+    const long frames = std::lround(seconds / frame);
+    if (frames >= 1) write("wait " + number(std::round(frames * frame * 1000) / 1000));
+}
+
+void SessionRecorder::pointer_down(Vec2 canvas) {
+    press_.reset();
+    Scene* scene = engine_->scene();
+    SceneObject* hit = scene ? engine_->hit_test(canvas) : nullptr;
+    if (!hit) return;
+    Press p;
+    p.start = canvas;
+    p.time = engine_->unscaled_time();
+    p.tap = play::script_target(*scene, *hit);
+    for (UiImage* slot : play::bar_slots(*scene)) {
+        const SceneObject& o = slot->object();
+        if ((&o == hit || hit->is_descendant_of(o)) && !play::slot_name(*slot).empty()) {
+            p.drag = play::slot_name(*slot);
+            p.source_centre = o.position();
+        }
+    }
+    if (p.drag.empty()) {  // an object: the nearest one, upwards, that its name finds again
+        const SceneObject* named = hit;
+        for (const SceneObject* o = hit; o; o = o->parent())
+            if (play::find_object(*scene, o->name()) == o) {
+                named = o;
+                break;
+            }
+        p.drag = play::script_name(*named);
+        p.source_centre = named->position();
+    }
+    press_ = p;
+}
+
+void SessionRecorder::pointer_move(Vec2 canvas) {
+    if (press_ && distance(canvas, press_->start) >= Engine::kDragThreshold) press_->moved = true;
+}
+
+void SessionRecorder::pointer_up(Vec2 canvas) {
+    if (!press_) return;
+    Press p = *press_;
+    press_.reset();
+    if (p.moved || distance(canvas, p.start) >= Engine::kDragThreshold) {
+        // The release point again, measured from where a replayed drag starts.
+        const Vec2 by = canvas - p.source_centre;
+        wait_since_last(p.time, replay_frames_);
+        write("drag " + p.drag + " by " + number(std::round(by.x * 10) / 10) + " " +
+              number(std::round(by.y * 10) / 10));
+    } else {
+        wait_since_last(p.time, replay_frames_);
+        write("tap " + p.tap);
+    }
+    last_ = engine_->unscaled_time();
+    replay_frames_ = 1;  // a replayed tap or drag steps one frame after its release
+}
+
+void SessionRecorder::key_down(const std::string& key) {
+    write("# key " + key + " (play scripts have no keys)");
+}
+
+}  // namespace ge::desktop

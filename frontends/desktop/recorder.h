@@ -1,0 +1,57 @@
+#pragma once
+// Records a player's session as a play script: the starting scene, then taps and drags named
+// by what they hit (an object, or the bar slot's sprite for a slot) with the waits between
+// them, so escape-play and `escape --script` replay it through the same pointer path.
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace ge {
+class Engine;
+}
+
+namespace ge::desktop {
+
+class SessionRecorder {
+  public:
+    // Starts with a `scene` line for the engine's current scene. With a file, every line is
+    // written to it as soon as it is known.
+    explicit SessionRecorder(Engine& engine, const std::filesystem::path& file = {});
+
+    bool good() const { return !file_.is_open() || file_.good(); }
+
+    // Called with each pointer event before the engine receives it.
+    void pointer_down(Vec2 canvas);
+    void pointer_move(Vec2 canvas);
+    void pointer_up(Vec2 canvas);
+    void key_down(const std::string& key);
+
+    const std::vector<std::string>& lines() const { return lines_; }
+    std::string text() const;
+
+  private:
+    struct Press {
+        Vec2 start;
+        std::string tap;     // `tap` target: `Barrel_Obj`, `slot "Key_Icon"`
+        std::string drag;    // `drag` source: `"Key_Icon"` for a slot, else the object
+        Vec2 source_centre;  // where a replayed drag starts
+        bool moved = false;  // went past the drag threshold
+        double time = 0.0;
+    };
+    void write(std::string line);
+    void wait_since_last(double now, double frames_used);
+
+    Engine* engine_;
+    std::ofstream file_;
+    std::vector<std::string> lines_;
+    std::optional<Press> press_;
+    double last_ = 0.0;         // engine time at the end of the last recorded action
+    double replay_frames_ = 0;  // frames a replay spends after that action's last event
+};
+
+}  // namespace ge::desktop
