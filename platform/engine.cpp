@@ -45,6 +45,7 @@ void Engine::step(double dt) {
     keys_this_frame_ = std::move(pending_keys_);
     pending_keys_.clear();
     delta_time_ = dt * time_scale_;
+    unscaled_delta_time_ = dt;
     time_ += delta_time_;
     unscaled_time_ += dt;
 
@@ -160,7 +161,7 @@ void Engine::run_routines() {
 
 void Engine::advance_fades(double scaled_dt, double unscaled_dt) {
     for (auto it = fading_.begin(); it != fading_.end();) {
-        (*it)->advance_fade(scaled_dt, unscaled_dt);
+        (*it)->advance_fade(scaled_dt, unscaled_dt, frame_);
         it = (*it)->fading() ? std::next(it) : fading_.erase(it);
     }
 }

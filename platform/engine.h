@@ -87,6 +87,7 @@ class Engine {
     double time() const { return time_; }  // game clock: scaled seconds since the game started
     double unscaled_time() const { return unscaled_time_; }
     double delta_time() const { return delta_time_; }  // scaled, of the frame being stepped
+    double unscaled_delta_time() const { return unscaled_delta_time_; }
     float time_scale() const { return time_scale_; }
     void set_time_scale(float scale) { time_scale_ = scale; }
 
@@ -199,6 +200,7 @@ class Engine {
     double time_ = 0.0;
     double unscaled_time_ = 0.0;
     double delta_time_ = 0.0;
+    double unscaled_delta_time_ = 0.0;
     double physics_accumulator_ = 0.0;
     float time_scale_ = 1.0f;
 

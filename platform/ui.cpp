@@ -24,12 +24,19 @@ void Graphic::cross_fade_alpha(float target, double duration, bool ignore_time_s
         fade_active_ = false;
         return;
     }
-    engine().register_graphic(this);
+    Engine& e = engine();
+    fade_started_frame_ = e.frame();
+    apply_fade_step(ignore_time_scale ? e.unscaled_delta_time() : e.delta_time());
+    if (fade_active_) e.register_graphic(this);
 }
 
-void Graphic::advance_fade(double scaled_dt, double unscaled_dt) {
-    if (!fade_active_) return;
-    fade_elapsed_ += fade_unscaled_ ? unscaled_dt : scaled_dt;
+void Graphic::advance_fade(double scaled_dt, double unscaled_dt, long frame) {
+    if (!fade_active_ || frame == fade_started_frame_) return;
+    apply_fade_step(fade_unscaled_ ? unscaled_dt : scaled_dt);
+}
+
+void Graphic::apply_fade_step(double dt) {
+    fade_elapsed_ += dt;
     const double t = std::min(1.0, fade_elapsed_ / fade_duration_);
     fade_alpha_ = static_cast<float>(fade_from_ + (fade_to_ - fade_from_) * t);
     if (t >= 1.0) fade_active_ = false;

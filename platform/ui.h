@@ -21,10 +21,11 @@ class Graphic : public Component {
     float fade_alpha() const { return fade_alpha_; }
     void set_fade_alpha(float a) { fade_alpha_ = a; }
     // Move the fade alpha to `target` over `duration` seconds, in scaled or unscaled time.
-    // A new cross-fade replaces the running one.
+    // A new cross-fade replaces the running one. Like any tween it takes its first step at once,
+    // by the current frame's time, and goes on from the next frame.
     void cross_fade_alpha(float target, double duration, bool ignore_time_scale);
     // Advanced by the engine once per frame.
-    void advance_fade(double scaled_dt, double unscaled_dt);
+    void advance_fade(double scaled_dt, double unscaled_dt, long frame);
     bool fading() const { return fade_active_; }
 
   protected:
@@ -38,6 +39,8 @@ class Graphic : public Component {
     double fade_duration_ = 0.0;
     double fade_elapsed_ = 0.0;
     bool fade_unscaled_ = false;
+    long fade_started_frame_ = -1;
+    void apply_fade_step(double dt);
 };
 
 class UiImage : public Graphic {

@@ -1,0 +1,114 @@
+#include "tests/framework/fixture_world.h"
+
+namespace ge::testing {
+namespace {
+
+class DragAndDrop : public FixtureWorld {
+  protected:
+    // Both gems set on their pedestals, the key in slot 1, standing in the vault.
+    void ready_for_the_door() {
+        take_key();
+        take_gem(1);
+        go_vault();
+        take_gem(2);
+        game.frames(7);
+        drop_slot_at(2, game.object("Gem_PH_1").position());
+        drop_slot_at(2, game.object("Gem_PH_2").position());
+        game.frames(1);
+    }
+    Vec2 door() { return game.object("Door_PH").position(); }
+};
+
+TEST_F(DragAndDrop, DraggingMovesTheSlotImageUnderTheDragContainer) {
+    take_key();
+    const Vec2 from = slot(1).object().position();
+    game.engine.pointer_down(from);
+    game.engine.pointer_move(from + Vec2{0, -200});
+    EXPECT_EQ(slot(1).object().position(), (from + Vec2{0, -200}));
+    EXPECT_EQ(slot(1).object().parent(), level().Ideal_Parent.get());
+    game.engine.pointer_up(from + Vec2{0, -200});
+    EXPECT_EQ(slot(1).object().parent(), level().slot_parent[0].get());
+    EXPECT_EQ(slot(1).object().position(), level().Slot_Child[0]->position());
+    EXPECT_TRUE(game.logged("fixture_key"));
+}
+
+TEST_F(DragAndDrop, ThePlacementRadiusIsExclusive) {
+    ready_for_the_door();
+    struct Case {
+        float dx;
+        bool placed;
+    };
+    for (Case c : {Case{100.0f, false}, Case{99.9f, true}}) {
+        slot(1).object().set_position(door() + Vec2{c.dx, 0});
+        game.engine.call(level(), "drop_slot_1");
+        EXPECT_EQ(game.logged("door_opened"), c.placed) << c.dx;
+        EXPECT_EQ(game.logged("door_Still_Locked"), !c.placed) << c.dx;
+        game.engine.log().clear();
+    }
+}
+
+TEST_F(DragAndDrop, AHiddenPlaceholderOrAMissingConditionFailsAndTheImageSpringsBack) {
+    take_key();
+    drop_slot_at(1, door());  // the vault's placeholders are hidden in the hall
+    EXPECT_TRUE(game.logged("door_Still_Locked"));
+    EXPECT_EQ(slot(1).object().position(), level().Slot_Child[0]->position());
+    go_vault();
+    game.engine.log().clear();
+    drop_slot_at(1, door());  // shown now, but the gems are not set
+    EXPECT_TRUE(game.logged("door_Still_Locked"));
+    EXPECT_EQ(shown(1), "fixture_key");
+}
+
+TEST_F(DragAndDrop, ASuccessfulPlacementPrintsItsLineEmptiesTheSlotAndEndsTheHandler) {
+    ready_for_the_door();
+    drop_slot_at(1, door());
+    const auto& lines = game.engine.log().lines();
+    auto it = std::find(lines.begin(), lines.end(), "door_opened");
+    ASSERT_NE(it, lines.end());
+    EXPECT_EQ(*(it + 1), "slot_1 (UiImage)");
+    EXPECT_EQ((it + 2)->rfind("IndexOutOfRange", 0), 0u);  // the refill ended the drop handler
+    EXPECT_TRUE(level().Slots.empty());
+    EXPECT_EQ(shown(1), "");
+    EXPECT_TRUE(game.object("Door_Open").active_self());
+}
+
+TEST_F(DragAndDrop, StackItemsGoToWhicheverFreeTargetTheyLandOnAndTheLastTakesTheIcon) {
+    take_key();
+    take_gem(1);
+    go_vault();
+    take_gem(2);
+    game.frames(7);
+    ASSERT_EQ(shown(2), "fixture_gem");
+    drop_slot_at(2, game.object("Gem_PH_2").position());
+    EXPECT_TRUE(level().Gem_2_Placed);
+    EXPECT_FALSE(level().Gem_1_Placed);
+    EXPECT_EQ(level().Gem_Count, 1);
+    EXPECT_EQ(shown(2), "fixture_gem");
+    drop_slot_at(2, game.object("Gem_PH_2").position());  // taken: springs back
+    EXPECT_EQ(level().Gem_Count, 1);
+    EXPECT_EQ(slot(2).object().position(), level().Slot_Child[1]->position());
+    drop_slot_at(2, game.object("Gem_PH_1").position());
+    EXPECT_EQ(level().Gem_Count, 0);
+    EXPECT_EQ(level().Slots.size(), 1u);
+    EXPECT_EQ(shown(2), "");
+    EXPECT_TRUE(game.object("Gem_1_Set").active_self());
+}
+
+TEST_F(DragAndDrop, AViewOnlyItemIsNotMovedButItsReleaseStillRunsTheDropHandler) {
+    level().rules.view_only = {"fixture_key"};
+    take_key();
+    const Vec2 home = slot(1).object().position();
+    game.drag(home, home + Vec2{300, -300});
+    EXPECT_EQ(slot(1).object().position(), home);
+    EXPECT_TRUE(game.logged("fixture_key"));
+}
+
+TEST_F(DragAndDrop, AnEmptySlotNeitherFollowsThePointerNorReactsToADrop) {
+    const Vec2 home = slot(1).object().position();
+    game.drag(home, home + Vec2{0, -300});
+    EXPECT_EQ(slot(1).object().position(), home);
+    EXPECT_TRUE(game.engine.log().lines().empty());
+}
+
+}  // namespace
+}  // namespace ge::testing

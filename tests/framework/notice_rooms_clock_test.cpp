@@ -1,0 +1,115 @@
+#include "tests/framework/fixture_world.h"
+
+namespace ge::testing {
+namespace {
+
+class Notice : public FixtureWorld {
+  protected:
+    float alpha() { return level().notif->fade_alpha(); }
+};
+
+TEST_F(Notice, ShowsItsIconAndMessageAfterATenthOfASecondThenWearsAway) {
+    game.seconds(4);  // the repeated fade-aways are running by now
+    take_key();
+    EXPECT_TRUE(game.object("Notification_").active_self());
+    EXPECT_EQ(game.component<TextLabel>("Intract_Text").text, "Key Picked Up");
+    EXPECT_EQ(sprite_name(game.component<UiImage>("Intract_Item").sprite), "fixture_key");
+    game.frames(13);
+    EXPECT_GE(alpha(), 1.0f);  // opaque from 0.1 s on
+    game.seconds(2);
+    EXPECT_GE(alpha(), 1.0f);  // still opaque: 255 takes seconds to wear down
+    game.seconds(8);
+    EXPECT_LT(alpha(), 0.01f);
+    EXPECT_TRUE(game.object("Notification_").active_self());  // shown at alpha 0
+}
+
+TEST_F(Notice, ASecondPickupReplacesTheFirst) {
+    take_key();
+    game.seconds(0.5);
+    take_gem(1);
+    EXPECT_EQ(game.component<TextLabel>("Intract_Text").text, "Gem Picked Up");
+    EXPECT_EQ(sprite_name(game.component<UiImage>("Intract_Item").sprite), "fixture_gem");
+}
+
+TEST_F(Notice, AMessageNoticeShowsTextWithNoIcon) {
+    level().post_message_notice("Need More Weight");
+    auto& icon = game.component<UiImage>("Intract_Item");
+    EXPECT_EQ(icon.sprite, nullptr);
+    EXPECT_EQ(icon.color, Color::clear());
+    EXPECT_EQ(game.component<TextLabel>("Intract_Text").text, "Need More Weight");
+}
+
+class Rooms : public FixtureWorld {};
+
+TEST_F(Rooms, ASwitchShowsOneBackgroundAndOnlyItsPlaceholders) {
+    go_vault();
+    EXPECT_FALSE(game.object("BG_1").active_self());
+    EXPECT_TRUE(game.object("BG_2").active_self());
+    for (const char* ph : {"Door_PH", "Gem_PH_1", "Gem_PH_2"})
+        EXPECT_TRUE(game.object(ph).active_self()) << ph;
+    go_hall();
+    for (const char* ph : {"Door_PH", "Gem_PH_1", "Gem_PH_2"})
+        EXPECT_FALSE(game.object(ph).active_self()) << ph;
+}
+
+TEST_F(Rooms, ACloseUpOpensOnceAndARoomSwitchLeavesTheWindowOpen) {
+    game.tap("Painting_Obj");
+    EXPECT_TRUE(level().Zoom_Window_Call);
+    EXPECT_TRUE(game.object("Painting_Close_Up").active_in_hierarchy());
+    EXPECT_TRUE(level().Painting_Viewed);
+    game.engine.log().clear();
+    game.engine.call(level(), "Painting_View");  // a second viewer while one is open
+    EXPECT_EQ(game.engine.log().lines(), std::vector<std::string>{"click"});
+    game.engine.call(level(), "Goto_Vault");
+    EXPECT_TRUE(game.object("Zoom_Window_Image").active_self());
+    game.tap("Zoom_Exit_Button");
+    EXPECT_FALSE(level().Zoom_Window_Call);
+    EXPECT_FALSE(game.object("Painting_Close_Up").active_self());
+}
+
+TEST_F(Rooms, HoveringShowsTheCustomCursorAndPressingRestoresTheDefault) {
+    game.engine.pointer_move(game.object("Painting_Obj").position());
+    game.frames(1);
+    EXPECT_EQ(game.engine.headless_host().requests.back(), "cursor cursor_hand 12,4 auto");
+    game.engine.pointer_down(game.object("Painting_Obj").position());
+    EXPECT_TRUE(game.requested("cursor default 0,0 auto"));
+}
+
+TEST(Clock, MinutesAreTruncatedAndSecondsRounded) {
+    struct Case {
+        float elapsed;
+        const char* text;
+    };
+    for (Case c : {Case{0, "0m : 0s"}, Case{59.4f, "0m : 59s"}, Case{59.6f, "0m : 60s"},
+                   Case{60.2f, "1m : 0s"}, Case{125, "2m : 5s"}, Case{10800, "180m : 0s"}})
+        EXPECT_EQ(clock_text(c.elapsed), c.text) << c.elapsed;
+}
+
+class Finish : public FixtureWorld {};
+
+TEST_F(Finish, TheClockRunsInScaledTimeAndStandsStillWhilePaused) {
+    game.seconds(125);
+    EXPECT_EQ(level().Time_Text->text, "2m : 5s");
+    game.engine.set_time_scale(0);
+    game.seconds(30);
+    EXPECT_EQ(level().Time_Text->text, "2m : 5s");
+}
+
+TEST_F(Finish, FreezesTheClockIntoTheBestTimeAndStopsTheGame) {
+    game.seconds(61);
+    level().Great_Escape_Function();
+    const std::string frozen = level().Time_Text->text;
+    EXPECT_EQ(level().Your_Best_Time->text, "Your Best Time is  " + frozen);
+    EXPECT_EQ(level().Time_Text->color, (Color{1.0f, 0.9215686f, 0.0156863f, 1.0f}));
+    EXPECT_EQ(game.engine.time_scale(), 0.0f);
+    EXPECT_TRUE(game.object("Great_Escape").active_self());
+    EXPECT_TRUE(game.object("Time_Notification_Panel").active_self());
+    EXPECT_FALSE(game.object("Notification_").active_self());
+    EXPECT_FALSE(game.object("slot_1").get<PointerRelay>()->enabled);
+    game.engine.set_time_scale(1);
+    game.seconds(5);
+    EXPECT_EQ(level().Time_Text->text, frozen);
+}
+
+}  // namespace
+}  // namespace ge::testing
