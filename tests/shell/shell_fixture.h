@@ -1,0 +1,87 @@
+#pragma once
+// A headless engine on the game's real content, with helpers that act as a player does.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "game/game_components.h"
+#include "platform/engine.h"
+#include "platform/fields.h"
+#include "platform/scene_object.h"
+#include "platform/ui.h"
+
+namespace shell_test {
+
+// Stands in for a level controller with a best-time panel (the house level's, for the credits).
+class Best_Time_Level : public ge::Component {
+  public:
+    static constexpr std::string_view kTypeName = "Best_Time_Level";
+    std::string_view type_name() const override { return kTypeName; }
+    ge::Field<ge::SceneObject> Time_Notification_Panel{this, "Time_Notification_Panel"};
+};
+
+inline ge::ComponentRegistry game_registry() {
+    ge::ComponentRegistry registry;
+    ge::register_game_components(registry);
+    registry.add<Best_Time_Level>();
+    return registry;
+}
+
+class ShellTest : public ::testing::Test {
+  protected:
+    ShellTest() {
+        ge::LoadReport report;
+        engine.read_build_index(content.root() / "scenes/build_index.json", report);
+    }
+
+    void load_text(const std::string& json) {
+        ge::LoadReport report;
+        ASSERT_TRUE(engine.load_scene_text(json, "test scene", report)) << report.text();
+    }
+    void load_index(int index) {
+        ge::LoadReport report;
+        ASSERT_TRUE(engine.load_scene(index, report)) << report.text();
+    }
+
+    ge::SceneObject& object(const std::string& name) {
+        ge::SceneObject* found = engine.scene() ? engine.scene()->find(name) : nullptr;
+        if (!found) throw std::runtime_error("no object " + name);
+        return *found;
+    }
+    template <class T>
+    T& component(const std::string& name) {
+        T* found = object(name).get<T>();
+        if (!found) throw std::runtime_error("no " + std::string(T::kTypeName) + " on " + name);
+        return *found;
+    }
+    bool shown(const std::string& name) { return object(name).active_in_hierarchy(); }
+
+    // A finger's tap at the object's centre, through hit testing.
+    void tap(const std::string& name) { tap_at(object(name).position()); }
+    void tap_at(ge::Vec2 at) {
+        engine.pointer_down(at);
+        engine.pointer_up(at);
+    }
+    void run_for(double seconds) {
+        const long frames = std::lround(seconds * 60);
+        for (long i = 0; i < frames; ++i) engine.step(1.0 / 60);
+    }
+
+    bool logged(const std::string& line) const {
+        const auto& lines = engine.log().lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+    bool host_did(const std::string& request) {
+        const auto& r = engine.headless_host().requests;
+        return std::find(r.begin(), r.end(), request) != r.end();
+    }
+
+    ge::ContentLibrary content{GE_CONTENT_DIR};
+    ge::ComponentRegistry registry = game_registry();
+    ge::Engine engine{content, registry};
+};
+
+}  // namespace shell_test
