@@ -55,12 +55,15 @@ TEST(CrossFade, ANewFadeReplacesTheRunningOneFromWhereTheAlphaStands) {
     glow.cross_fade_alpha(255.0f, 0.1, true);
     p.frames(6);
     EXPECT_FLOAT_EQ(glow.fade_alpha(), 255.0f);
+    // Each fade takes its first step at once (one frame's time), then one per frame.
     glow.cross_fade_alpha(0.0f, 1.0, false);
+    EXPECT_NEAR(glow.fade_alpha(), 255.0f * 59 / 60, 0.01f);
     p.frames(30);
-    EXPECT_NEAR(glow.fade_alpha(), 127.5f, 0.01f);
-    glow.cross_fade_alpha(0.0f, 1.0, false);  // restarts from 127.5
+    const float halfway = 255.0f * 29 / 60;
+    EXPECT_NEAR(glow.fade_alpha(), halfway, 0.01f);
+    glow.cross_fade_alpha(0.0f, 1.0, false);  // restarts from where it stands
     p.frames(30);
-    EXPECT_NEAR(glow.fade_alpha(), 63.75f, 0.01f);
+    EXPECT_NEAR(glow.fade_alpha(), halfway * 29 / 60, 0.01f);
 }
 
 TEST(HandlerEnded, EveryEntryPointCatchesItWithOneErrorLineAndTheNextEventRuns) {
