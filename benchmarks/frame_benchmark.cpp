@@ -1,0 +1,55 @@
+// One frame of a level-sized scene: the fixture level with 500 more objects in its rooms.
+// Measures the frame step, physics steps and the draw list, as a front-end calls them.
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "game/game_components.h"
+#include "platform/engine.h"
+
+namespace {
+
+std::string crowded_fixture(int extra) {
+    std::ifstream in(std::string(GE_CONTENT_DIR) + "/scenes/fixture.json");
+    nlohmann::json scene = nlohmann::json::parse(in);
+    auto& rooms = scene["objects"][0]["children"][0]["children"];  // the hall's children
+    for (int i = 0; i < extra; ++i) {
+        nlohmann::json o = {{"name", "Crowd_" + std::to_string(i)},
+                            {"pos", {(i * 37) % 1800 - 900, (i * 53) % 900 - 450}},
+                            {"size", {40, 40}}};
+        if (i % 2)
+            o["components"] = {{{"type", "UiImage"}, {"sprite", "fixture_gem"}}};
+        else
+            o["components"] = {{{"type", "SceneSprite"}, {"sprite", "fixture_key"}, {"layer", "MG"}, {"order", i}}};
+        rooms.push_back(o);
+    }
+    return scene.dump();
+}
+
+void BM_Frame(benchmark::State& state) {
+    ge::ContentLibrary content(GE_CONTENT_DIR);
+    ge::ComponentRegistry registry;
+    ge::register_game_components(registry);
+    ge::Engine engine(content, registry);
+    ge::LoadReport report;
+    if (!engine.load_scene_text(crowded_fixture(static_cast<int>(state.range(0))), "crowded", report)) {
+        state.SkipWithError(report.text().c_str());
+        return;
+    }
+    engine.step(1.0 / 60);
+    std::size_t items = 0;
+    for (auto _ : state) {
+        engine.step(1.0 / 60);
+        ge::DrawList list = engine.draw_list();
+        items = list.size();
+        benchmark::DoNotOptimize(list.data());
+    }
+    state.counters["draw_items"] = static_cast<double>(items);
+}
+BENCHMARK(BM_Frame)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
