@@ -13,7 +13,7 @@ void adaptiveAdmob::start() {
 }
 
 void adaptiveAdmob::update() {
-    if (service_) service_->step();
+    GameAdService::step_installed(engine());
 }
 
 void adaptiveAdmob::RequestBanner() {

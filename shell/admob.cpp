@@ -12,7 +12,7 @@ void Admob::start() {
 }
 
 void Admob::update() {
-    if (service_) service_->step();
+    GameAdService::step_installed(engine());
 }
 
 // No handlers: the fixed banner's failures go unlogged.

@@ -203,6 +203,10 @@ AdService& GameAdService::for_engine(Engine& engine, std::shared_ptr<GameAdServi
     return *engine.services().ads;
 }
 
+void GameAdService::step_installed(Engine& engine) {
+    if (auto* own = dynamic_cast<GameAdService*>(engine.services().ads)) own->step();
+}
+
 GameAdService::GameAdService(Engine& engine, Behaviour behaviour)
     : engine_(&engine),
       behaviour_(std::move(behaviour)),

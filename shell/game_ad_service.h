@@ -52,6 +52,8 @@ class GameAdService : public AdService, public Overlay {
 
     // Delivers the callbacks that are due: once per engine frame, however often it is called.
     void step() { queue_.step(); }
+    // Steps the engine's ad service when it is the game's own (the ad components' frame step).
+    static void step_installed(Engine& engine);
 
     const std::vector<std::string>& requests() const { return requests_; }
     bool rewarded_showing() const;

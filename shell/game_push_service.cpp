@@ -31,6 +31,10 @@ PushService& GamePushService::for_engine(Engine& engine, std::shared_ptr<GamePus
     return *engine.services().push;
 }
 
+void GamePushService::step_installed(Engine& engine) {
+    if (auto* own = dynamic_cast<GamePushService*>(engine.services().push)) own->step();
+}
+
 GamePushService::GamePushService(Engine& engine, Behaviour behaviour)
     : engine_(&engine), behaviour_(behaviour), queue_(engine) {}
 

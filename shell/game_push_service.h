@@ -40,6 +40,8 @@ class GamePushService : public PushService {
 
     // Delivers the answers that are due: once per engine frame, however often it is called.
     void step() { queue_.step(); }
+    // Steps the engine's push service when it is the game's own (the controller's frame step).
+    static void step_installed(Engine& engine);
     // Hands a notification the player opened to the registered handler (as a tap on it would).
     void open_notification(const PushNotification& notification);
 

@@ -22,7 +22,7 @@ void PushNotificationController::start() {
 }
 
 void PushNotificationController::update() {
-    if (service_) service_->step();
+    GamePushService::step_installed(engine());
 }
 
 void PushNotificationController::HandleNotificationOpened(const PushNotification&) {}

@@ -27,7 +27,7 @@ void Reward_ad_::start() {
 }
 
 void Reward_ad_::update() {
-    if (service_) service_->step();
+    GameAdService::step_installed(engine());
 }
 
 void Reward_ad_::UserChoseToWatchAd() {

@@ -94,7 +94,9 @@ bool ShellSettings::flag(std::string_view key, bool fallback) const {
 int ShellSettings::whole(std::string_view key, int fallback) const {
     const nlohmann::json* value = find(key);
     if (!value) return fallback;
-    if (!value->is_number_integer()) {
+    const bool fits = value->is_number_integer() && value->get<long long>() >= INT_MIN &&
+                      value->get<long long>() <= INT_MAX;
+    if (!fits) {
         problem(key, "not a whole number");
         return fallback;
     }
