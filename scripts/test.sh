@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: unit tests, play scripts and scene checks.
+# Sets up, builds and runs every test: unit tests, play scripts and scene checks; then the same
+# engine and game code again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
-./scripts/build.sh
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_VSYNC=0
-cd build
-ctest --output-on-failure -j "$(nproc)"
+
+./scripts/build.sh
+(cd build && ctest --output-on-failure -j "$(nproc)")
+
+echo "== under the sanitizers =="
+GE_BUILD_DIR=build-asan ./scripts/build.sh -DGE_SANITIZE=ON -DGE_DESKTOP=OFF -DGE_BENCHMARKS=OFF
+(cd build-asan && ctest --output-on-failure -j "$(nproc)")
