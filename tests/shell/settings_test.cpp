@@ -27,30 +27,35 @@ TEST_F(SettingsFile, ProblemsAreLoggedWithTheFileAndTheKeyAndGiveNothing) {
         std::optional<std::string> value;
     };
     const Row rows[] = {
-        {R"({"links": {"home": "https://studio.example/"}})", "links.home", "", "https://studio.example/"},
+        {R"({"links": {"home": "https://studio.example/"}})", "links.home", "",
+         "https://studio.example/"},
         {nullptr, "links.home", "the settings file cannot be read", std::nullopt},
-        {R"({"links": {"home": )", "links.home", "the settings file is not valid JSON", std::nullopt},
-        {R"(["https://studio.example/"])", "links.home", "the settings file is not a JSON object", std::nullopt},
+        {R"({"links": {"home": )", "links.home", "the settings file is not valid JSON",
+         std::nullopt},
+        {R"(["https://studio.example/"])", "links.home", "the settings file is not a JSON object",
+         std::nullopt},
         {R"({"links": {}})", "links.home", "missing", std::nullopt},
         {R"({"links": "https://studio.example/"})", "links.home", "missing", std::nullopt},
         {R"({"links": {"home": 7}})", "links.home", "not a non-empty text", std::nullopt},
-        {R"({"links": {"home": "javascript:alert(1)"}})", "links.home", "not an http or https link", std::nullopt},
-        {R"({"links": {"home": "https://a.example/ && rm -rf ~"}})", "links.home", "not an http or https link", std::nullopt},
-};
-for (const Row& row : rows) {
-    log.clear();
-    std::filesystem::remove(file);
-    if (row.content) write(row.content);
-    const ge::ShellSettings settings(file.string(), log);
-    EXPECT_EQ(settings.link(row.key), row.value) << (row.content ? row.content : "(no file)");
-    if (*row.problem) {
-        ASSERT_EQ(log.size(), 1u) << row.problem;
-        const std::string start = file.string() + ": " + row.key + ": " + row.problem;
-        EXPECT_EQ(log.lines()[0].rfind(start, 0), 0u) << log.lines()[0];
-    } else {
-        EXPECT_EQ(log.size(), 0u);
+        {R"j({"links": {"home": "javascript:alert(1)"}})j", "links.home",
+         "not an http or https link", std::nullopt},
+        {R"({"links": {"home": "https://a.example/ && rm -rf ~"}})", "links.home",
+         "not an http or https link", std::nullopt},
+    };
+    for (const Row& row : rows) {
+        log.clear();
+        std::filesystem::remove(file);
+        if (row.content) write(row.content);
+        const ge::ShellSettings settings(file.string(), log);
+        EXPECT_EQ(settings.link(row.key), row.value) << (row.content ? row.content : "(no file)");
+        if (*row.problem) {
+            ASSERT_EQ(log.size(), 1u) << row.problem;
+            const std::string start = file.string() + ": " + row.key + ": " + row.problem;
+            EXPECT_EQ(log.lines()[0].rfind(start, 0), 0u) << log.lines()[0];
+        } else {
+            EXPECT_EQ(log.size(), 0u);
+        }
     }
-}
 }
 
 TEST_F(SettingsFile, ServiceBehaviourFallsBackToDefaultsAndLogsValuesOfTheWrongKind) {
