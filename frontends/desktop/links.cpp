@@ -59,6 +59,15 @@ void LinkOpener::open_link(std::string_view url) {
     children_.push_back(pid);
 }
 
+void LinkOpener::wait() {
+    for (pid_t pid : children_) {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    children_.clear();
+}
+
 void LinkOpener::reap() {
     std::erase_if(children_, [](pid_t pid) {
         int status = 0;

@@ -19,6 +19,8 @@ class LinkOpener : public LinkService {
     ~LinkOpener() override;
 
     void open_link(std::string_view url) override;
+    // Waits until every opener started so far has finished.
+    void wait();
 
     // Starts `opener url` and returns its process id, or -1 with a reason in `error`.
     static pid_t spawn(const std::string& opener, const std::string& url, std::string& error);

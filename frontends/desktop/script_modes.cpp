@@ -71,6 +71,7 @@ int play_script_in_window(Game& game, Window& window, Renderer& renderer, Host& 
             runner.request_stop();
     };
     const play::RunResult result = runner.run(*script);
+    show_frame(window, renderer, game.engine(), host.cursor);  // where the script ended
     if (host.quit_requested()) {
         std::fprintf(stderr, "escape: window closed before the end of %s\n",
                      options.script.string().c_str());

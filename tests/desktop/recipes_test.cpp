@@ -1,0 +1,85 @@
+// Sound recipes: every clip of the game's sounds file renders to a short, audible clip (the
+// music to a loop of 20 to 30 s); a malformed recipe is an error naming the file and the key.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "tools/soundgen/recipe.h"
+#include "tools/soundgen/synth.h"
+
+namespace {
+
+namespace sg = ge::soundgen;
+
+TEST(SoundRecipes, EveryClipOfTheGameRendersAudibly) {
+    sg::RecipeBook book;
+    std::string error;
+    ASSERT_TRUE(sg::read_recipes(std::string(GE_CONTENT_DIR) + "/sounds/sounds.json", book, error))
+        << error;
+    ASSERT_FALSE(book.clips.empty());
+    for (const sg::Clip& clip : book.clips) {
+        const std::vector<float> samples = sg::render(clip);
+        const double seconds = static_cast<double>(samples.size()) / sg::kSampleRate;
+        float peak = 0.0f;
+        for (float s : samples) peak = std::max(peak, std::abs(s));
+        EXPECT_NEAR(peak, clip.peak, 0.01) << clip.name;
+        if (clip.name == "bgm") {
+            EXPECT_TRUE(clip.loop);
+            EXPECT_GE(seconds, 20.0);
+            EXPECT_LE(seconds, 30.0);
+        } else {
+            EXPECT_GT(seconds, 0.005) << clip.name;
+            EXPECT_LT(seconds, 4.0) << clip.name;
+        }
+    }
+}
+
+TEST(SoundRecipes, AMalformedRecipeNamesItsKey) {
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"clips": {"x": {}}})", "t.json: clips/x/layers: no recipe"},
+        {R"({"clips": {"x": {"layers": [{"wave": "sinus"}]}}})",
+         "t.json: clips/x/layers[0]/wave: unknown wave \"sinus\""},
+        {R"({"clips": {"x": {"layers": [{"freq": "H4"}]}}})",
+         "t.json: clips/x/layers[0]/freq: unknown note"},
+        {R"({"clips": {"x": {"layers": [{"env": [0, 1]}]}}})",
+         "t.json: clips/x/layers[0]/env: expected a list of 4"},
+        {R"({"clips": {"x": {"layers": [{"notes": [[0, "C4"]]}]}}})",
+         "t.json: clips/x/layers[0]/notes[0]: expected [beat, note, beats]"},
+        {R"({"clips": {"x": {"layers": [{"volume": 1}]}}})",
+         "t.json: clips/x/layers[0]/volume: unknown key"},
+        {R"({"clips": {"x": {"loop": true, "layers": [{}]}}})",
+         "t.json: clips/x/length: a looping clip needs one"},
+        {R"({"clips": [1]})", "t.json: clips: expected an object"},
+        {R"({"clips": )", "t.json: not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        sg::RecipeBook book;
+        std::string error;
+        EXPECT_FALSE(sg::parse_recipes(c.json, "t.json", book, error)) << c.json;
+        EXPECT_TRUE(error.starts_with(c.error)) << c.json << "\n  gave: " << error;
+    }
+}
+
+TEST(SoundRecipes, NotesNameTheirPitch) {
+    struct Case {
+        const char* note;
+        double hz;
+    };
+    const Case cases[] = {{"A4", 440.0},    {"A5", 880.0},    {"C4", 261.626},
+                          {"C#4", 277.183}, {"Bb3", 233.082}, {"E2", 82.407}};
+    for (const Case& c : cases) {
+        auto hz = sg::note_frequency(c.note);
+        ASSERT_TRUE(hz) << c.note;
+        EXPECT_NEAR(*hz, c.hz, 0.01) << c.note;
+    }
+    for (const char* bad : {"", "H4", "A", "Ax", "C#"})
+        EXPECT_FALSE(sg::note_frequency(bad)) << bad;
+}
+
+}  // namespace
