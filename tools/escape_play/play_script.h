@@ -155,7 +155,9 @@ class Runner {
 
     // Plays a parsed script. Without a loaded scene and without a leading `scene` line, the
     // lowest build index loads first. A failing `expect` is reported and the script goes on;
-    // any other failing line ends it. `try` lines only note their failure.
+    // any other failing line ends it. `try` lines only note their failure. A drag takes the
+    // first bar slot showing the sprite, else a shown object of that name (a dragged widget).
+    // Screenshot files are relative paths inside `screenshot_dir` (the parser refuses others).
     RunResult run(const Script& script);
     // Ends the run at the next frame (a window closed, for example).
     void request_stop() { stop_requested_ = true; }
