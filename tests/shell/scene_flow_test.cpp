@@ -69,7 +69,7 @@ TEST_F(Loader, ARoomButtonWhoseSceneIsMissingLogsTheReportAndTheSceneStays) {
 
 // Room buttons load their build index at once, from inside the click.
 TEST_F(ShellTest, RoomButtonsLoadTheirBuildIndexAtOnce) {
-    const auto dir = std::filesystem::temp_directory_path() / "ge_shell_rooms";
+    const auto dir = temp_path("rooms");
     std::filesystem::create_directories(dir);
     for (int index : {2, 3}) {
         std::ofstream(dir / ("room_" + std::to_string(index) + ".json"))

@@ -13,7 +13,7 @@ namespace {
 
 class SettingsFile : public ::testing::Test {
   protected:
-    std::filesystem::path file = std::filesystem::temp_directory_path() / "ge_shell_settings.json";
+    std::filesystem::path file = temp_path("settings.json");
     void write(const char* text) { std::ofstream(file) << text; }
     void TearDown() override { std::filesystem::remove(file); }
     ge::DebugLog log;
@@ -80,7 +80,7 @@ TEST_F(ShellTest, TheGamesSettingsFileHoldsEveryIdAndLink) {
 }
 
 TEST_F(ShellTest, AButtonWhoseLinkSettingIsBrokenOpensNothingAndSaysWhy) {
-    const auto root = std::filesystem::temp_directory_path() / "ge_shell_content";
+    const auto root = temp_path("content");
     std::filesystem::create_directories(root);
     std::ofstream(root / "settings.json") << R"({"links": {"Moon_Harbor": "file:///etc/passwd"}})";
     ge::ContentLibrary other(root);

@@ -2,9 +2,11 @@
 // A headless engine on the game's real content, with helpers that act as a player does.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "game/game_components.h"
@@ -22,6 +24,13 @@ class Best_Time_Level : public ge::Component {
     std::string_view type_name() const override { return kTypeName; }
     ge::Field<ge::SceneObject> Time_Notification_Panel{this, "Time_Notification_Panel"};
 };
+
+// A temporary path of this test's own: CTest runs the tests side by side.
+inline std::filesystem::path temp_path(const std::string& what) {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::filesystem::temp_directory_path() /
+           ("ge_shell_" + std::string(test->name()) + "_" + std::to_string(getpid()) + "_" + what);
+}
 
 inline ge::ComponentRegistry game_registry() {
     ge::ComponentRegistry registry;
