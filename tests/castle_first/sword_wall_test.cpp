@@ -1,0 +1,115 @@
+// The sword wall upstairs: turning the swords, and the check that opens the walls.
+
+#include <cmath>
+
+#include "tests/castle_first/castle_level.h"
+
+namespace ge::testing {
+namespace {
+
+using SwordWall = CastleLevel;
+
+const char* const kSwords[] = {"Blue_Sword", "Red_Sword", "Yellow_Sword", "Pink_Sword"};
+const double kSolution[] = {315, 135, 45, 225};
+
+std::string turn_of(const char* sword) {
+    return std::string(sword) + "_Rotation";
+}
+
+TEST_F(SwordWall, ATurnIsAQuarterTurnAnticlockwiseAndFourComeBack) {
+    for (const char* sword : kSwords) {
+        SCOPED_TRACE(sword);
+        const double start = object(sword).rotation();
+        run(turn_of(sword));
+        const double once = object(sword).rotation();
+        EXPECT_EQ(once, start >= 90 ? start - 90 : start + 270);
+        EXPECT_TRUE(logged("(0.0, 0.0, " + std::to_string(static_cast<int>(once)) + ".0)"));
+        run(turn_of(sword));
+        run(turn_of(sword));
+        run(turn_of(sword));
+        EXPECT_EQ(object(sword).rotation(), start);
+    }
+}
+
+// The walls open only with every angle right, the clue seen and all four swords placed.
+TEST_F(SwordWall, OpensOnlyWithAnglesClueAndSwordsTogether) {
+    struct Case {
+        bool angles_right;
+        bool clue_seen;
+        int swords_placed;
+        bool opens;
+    };
+    const Case cases[] = {
+        {true, true, 4, true},  {false, true, 4, false},  {true, false, 4, false},
+        {true, true, 3, false}, {false, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "angles " << c.angles_right << ", clue " << c.clue_seen
+                                          << ", swords " << c.swords_placed);
+        SetUp();
+        take({"Sword_1_Pickup", "Sword_2_Pickup", "Sword_3_Pickup", "Sword_4_Pickup"});
+        run("Goto_Upstair_BG");
+        for (int i = 0; i < c.swords_placed; ++i)
+            drag_slot_to(1, "Sword_PlaceHolder_" + std::to_string(i + 1));
+        if (c.clue_seen) {
+            run("Shield_Clue_View");
+            EXPECT_TRUE(shown("Shield_Clue"));
+            run("Zoom_Window_Exit");
+        }
+        for (int i = 0; i < 4; ++i) {
+            const double wanted = c.angles_right ? kSolution[i] : kSolution[i] + 90;
+            for (int turns = 0;
+                 turns < 4 && object(kSwords[i]).rotation() != std::fmod(wanted, 360); ++turns)
+                run(turn_of(kSwords[i]));
+        }
+        forget_sounds();
+        run("Sword_Angle_Check");
+        EXPECT_EQ(object("Left_Wall_Anim").get<Animator>()->current_state(),
+                  c.opens ? "Left_Wall_Anim" : "");
+        EXPECT_EQ(object("Right_Wall_Anim").get<Animator>()->current_state(),
+                  c.opens ? "Right_Wall_Anim" : "");
+        EXPECT_EQ(object("Ship_Wheel").get<Animator>()->current_state(),
+                  c.opens ? "Ship_Wheel_Rotation" : "Ship_Wheel_Lock");
+        EXPECT_EQ(sound_played("dungeon_open"), c.opens);
+        EXPECT_EQ(sound_played("wrong"), !c.opens);
+        EXPECT_EQ(main().Ship_Sheel_Button->interactable, !c.opens);
+        for (const char* colour : {"Blue", "Red", "Yellow", "Pink"})
+            EXPECT_EQ(object(std::string(colour) + "_Shield_Button").get<Button>()->interactable,
+                      !c.opens);
+    }
+}
+
+TEST_F(SwordWall, TheOpenedWallsSlideAsideAndTheWheelTurns) {
+    take({"Sword_1_Pickup", "Sword_2_Pickup", "Sword_3_Pickup", "Sword_4_Pickup"});
+    run("Goto_Upstair_BG");
+    for (int i = 1; i <= 4; ++i) drag_slot_to(1, "Sword_PlaceHolder_" + std::to_string(i));
+    run("Shield_Clue_View");
+    run("Zoom_Window_Exit");
+    for (int i = 0; i < 4; ++i)
+        for (int turns = 0; turns < 4 && object(kSwords[i]).rotation() != kSolution[i]; ++turns)
+            run(turn_of(kSwords[i]));
+    const Vec2 left = object("Left_Wall").position();
+    const Vec2 right = object("Right_Wall").position();
+    run("Sword_Angle_Check");
+    frames(150);
+    EXPECT_LT(object("Left_Wall").position().x, left.x - 150);
+    EXPECT_GT(object("Right_Wall").position().x, right.x + 150);
+    EXPECT_EQ(object("Ship_Sheel_Button").rotation(), 0.0);  // two whole turns
+}
+
+// Opening any close-up upstairs hides the sword places until the room is entered again.
+TEST_F(SwordWall, ACloseUpHidesTheSwordPlacesUntilTheRoomIsEnteredAgain) {
+    take({"Sword_1_Pickup"});
+    run("Goto_Upstair_BG");
+    run("Shield_Clue_View");
+    run("Zoom_Window_Exit");
+    drag_slot_to(1, "Sword_PlaceHolder_1");
+    EXPECT_FALSE(main().Blue_Sword_Placed);
+    run("Goto_5th_BG");
+    run("Goto_Upstair_BG");
+    drag_slot_to(1, "Sword_PlaceHolder_1");
+    EXPECT_TRUE(main().Blue_Sword_Placed);
+}
+
+}  // namespace
+}  // namespace ge::testing
