@@ -51,7 +51,7 @@ class FieldBase {
     // Expected component type, for messages ("UiImage"); empty for objects and values.
     virtual std::string_view type() const { return {}; }
     // Value fields: take a scene value; returns an error message, empty when it fits.
-    virtual std::string set(const SceneValue&, Engine&) { return "not a value field"; }
+    virtual std::string set_value(const SceneValue&, Engine&) { return "not a value field"; }
     virtual bool is_sprite() const { return false; }
 
   private:
@@ -106,7 +106,7 @@ class Setting : public FieldBase {
     operator const T&() const { return value; }
 
     bool is_sprite() const override { return std::is_same_v<T, const Sprite*>; }
-    std::string set(const SceneValue& v, Engine& engine) override {
+    std::string set_value(const SceneValue& v, Engine& engine) override {
         using K = SceneValue::Kind;
         if constexpr (std::is_same_v<T, bool>) {
             if (v.kind != K::boolean) return "expects true or false";

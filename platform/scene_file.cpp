@@ -540,7 +540,7 @@ class Reader {
                     if (field->is_sprite() && !engine_.content().has_sprite(value.text))
                         warn(key + ".values." + field->name(),
                              "no sprite named " + in_quotes(value.text));
-                    std::string error = field->set(value, engine_);
+                    std::string error = field->set_value(value, engine_);
                     if (!error.empty()) fail(key + ".values." + field->name(), error);
                 }
                 values.erase(v);

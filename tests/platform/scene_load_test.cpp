@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <fstream>
 
 #include "tests/platform/probe.h"
@@ -29,7 +31,8 @@ TEST(SceneLoad, DelayedCallsOfTheOldSceneDieWithIt) {
 
 TEST(SceneLoad, ABackgroundLoadIsDoneAfterAtLeastOneFrame) {
     ProbeEngine p;
-    const auto dir = std::filesystem::temp_directory_path() / "ge_async_test";
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("ge_async_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "next.json") << R"({"objects": [{"name": "Next"}]})";
     std::ofstream(dir / "build_index.json")

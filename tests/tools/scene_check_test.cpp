@@ -4,6 +4,7 @@
 #include "tools/escape_check/scene_check.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -36,7 +37,8 @@ struct Checker {
         registry.add<Check_Script>();
     }
     std::vector<std::string> check(const std::string& file_name, const std::string& json) {
-        auto dir = std::filesystem::temp_directory_path() / "escape_check_test";
+        auto dir = std::filesystem::temp_directory_path() /
+                   ("escape_check_test_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         std::ofstream(dir / file_name) << json;
         auto lines = ge::check::check_file(content, registry, dir / file_name);

@@ -2,6 +2,7 @@
 // operation, seeking rooms, retries, waits, try lines, failures and screenshots.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -204,7 +205,8 @@ TEST(PlayScriptFailures, AStopRequestEndsTheRun) {
 
 TEST(PlayScriptScreenshot, WritesTheDrawListAsTextByDefault) {
     tiny::Game game;
-    auto dir = std::filesystem::temp_directory_path() / "escape_play_shots";
+    auto dir = std::filesystem::temp_directory_path() /
+               ("escape_play_shots_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     game.runner.screenshot_dir = dir;
     auto result = game.play("screenshot start/first.txt\n");
@@ -251,7 +253,8 @@ TEST(PlayScriptNaming, NamesWhatAPointerHitAsAScriptWould) {
 }
 
 TEST(PlayScriptStart, LoadsTheLowestBuildIndexWhenTheScriptNamesNoScene) {
-    auto dir = std::filesystem::temp_directory_path() / "escape_play_start";
+    auto dir = std::filesystem::temp_directory_path() /
+               ("escape_play_start_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "build_index.json")
         << R"([{"index": 4, "name": "late", "file": "late.json"},
