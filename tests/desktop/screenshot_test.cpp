@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -27,8 +28,8 @@ class ScreenshotTest : public ::testing::Test {
   protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("escape_screenshot_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("escape_screenshot_" + std::to_string(getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir / "sprites");
         solid("Solid_Red", "#ff0000");
         solid("Solid_White", "#ffffff");
