@@ -54,8 +54,10 @@ void draw_ad_area(Rect r, const std::string& label, DrawList& list) {
     list.push_back(rect_item(r, kAdFrame));
     list.push_back(rect_item(inset(r, std::min(6.0f, r.h / 8)), kAdFill));
     const float size = std::clamp(r.h * 0.32f, 14.0f, 40.0f);
-    list.push_back(text_item({r.x + 12, r.y, size * 2.2f, r.h}, "AD", size, kAdFrame));
-    list.push_back(text_item(r, label, size * 0.8f, kAdText));
+    const float tag = size * 2.2f;
+    list.push_back(text_item({r.x + 12, r.y, tag, std::min(r.h, 100.0f)}, "AD", size, kAdFrame));
+    list.push_back(
+        text_item({r.x + 12 + tag, r.y, r.w - 24 - tag, r.h}, label, size * 0.6f, kAdText));
 }
 
 Rect rewarded_panel() {
