@@ -22,7 +22,7 @@ Main_Script::Main_Script() {
     rules.pickup_sound = &Pickup_Audio;
     rules.zoom_sound = &Click_1;
 
-    //               handler            room object   notice icon      message
+    // Handler, room object, notice icon, message; then the stack, or what runs before the notice.
     rules.pickups = {
         {"Sword_1_Pickup", &Sword_1_Obj, &Sword_Icon, "Sword Picked Up", &swords_},
         {"Sword_2_Pickup", &Sword_2_Obj, &Sword_Icon, "Sword Picked Up", &swords_},

@@ -162,6 +162,7 @@ class Main_Script : public LevelController {
     void Clear_Button_Count();
     void Great_Escape_Function();
 
+  private:
     // One sword of the wall: its turning handler, the angle that opens the wall, its placed
     // flag and the shield button that turns it.
     struct WallSword {
@@ -173,7 +174,6 @@ class Main_Script : public LevelController {
     };
     std::array<WallSword, 4> wall;  // in the order the check tests them
 
-  private:
     void turn(SceneObject& sword);
     bool symbols_match() const;
     void symbol_check();
