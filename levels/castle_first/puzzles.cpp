@@ -72,16 +72,20 @@ void Main_Script::Key_Anim_Fadein() {
 
 void Main_Script::Telescope_Reveal() {
     Telescope_Anim->play("Telescope_Anim");
-    if (engine().alive(Telescope_Audio.get())) play(Telescope_Audio);
+    if (AudioSource* audio = telescope_audio()) audio->play();
     Telescope_Sound();
     Telescop_Symbol_Reveal = true;
     Telescope_Button->interactable = false;
 }
 
-// The telescope's sound source goes away once its sound has played. A source already gone
-// stays gone.
+// The telescope's sound source goes away once its sound has played; once gone, the telescope
+// is silent.
 void Main_Script::Telescope_Sound() {
-    if (engine().alive(Telescope_Audio.get())) engine().remove_later(*Telescope_Audio, 5.0);
+    if (AudioSource* audio = telescope_audio()) engine().remove_later(*audio, 5.0);
+}
+
+AudioSource* Main_Script::telescope_audio() const {
+    return telescope_audio_object_ ? telescope_audio_object_->get<AudioSource>() : nullptr;
 }
 
 void Main_Script::Chain_Click_Anim() {
