@@ -85,12 +85,12 @@ class Reader {
   private:
     struct PendingBindings {
         Bindings* list;
-        json spec;
+        json entry;
         std::string key;
     };
     struct PendingScript {
         Component* script;
-        json spec;
+        json entry;
         std::string key;
     };
 
@@ -394,20 +394,20 @@ class Reader {
                 break;
             }
         if (!binding) return;
-        const json& spec = pending.spec;
+        const json& entry = pending.entry;
         const std::string& key = pending.key;
-        if (!spec.is_object() || !spec.contains("target") || !spec["target"].is_string() ||
-            !spec.contains("op") || !spec["op"].is_string()) {
+        if (!entry.is_object() || !entry.contains("target") || !entry["target"].is_string() ||
+            !entry.contains("op") || !entry["op"].is_string()) {
             binding->operation = "?";
             return fail(key, "a binding needs \"target\" and \"op\"");
         }
-        const std::string target_name = spec["target"];
-        const std::string op = spec["op"];
+        const std::string target_name = entry["target"];
+        const std::string op = entry["op"];
         binding->operation = op;
         SceneObject* target = scene_->find(target_name);
         if (!target) return fail(key + ".target", "no object named " + in_quotes(target_name));
         std::string component_type;
-        if (auto it = spec.find("component"); it != spec.end() && it->is_string())
+        if (auto it = entry.find("component"); it != entry.end() && it->is_string())
             component_type = *it;
 
         Component* chosen = nullptr;
@@ -421,7 +421,7 @@ class Reader {
         if (!chosen) {
             if (op == "SetActive" && component_type.empty()) {
                 binding->object = target;
-                read_argument(spec, {Argument::Kind::number, {}}, binding->argument, key);
+                read_argument(entry, {Argument::Kind::number, {}}, binding->argument, key);
                 return;
             }
             std::string types;
@@ -432,15 +432,15 @@ class Reader {
                             (types.empty() ? " (it has no components)" : " (" + types + ")"));
         }
         binding->target = chosen;
-        read_argument(spec, chosen->operations().find(op)->argument, binding->argument, key);
+        read_argument(entry, chosen->operations().find(op)->argument, binding->argument, key);
     }
 
-    void read_argument(const json& spec, const ArgumentType& expected, Argument& out,
+    void read_argument(const json& entry, const ArgumentType& expected, Argument& out,
                        const std::string& key) {
-        auto it = spec.find("arg");
+        auto it = entry.find("arg");
         const std::string akey = key + ".arg";
         using K = Argument::Kind;
-        if (it == spec.end() || it->is_null()) {
+        if (it == entry.end() || it->is_null()) {
             if (expected.kind != K::none) fail(akey, "missing argument: " + describe(expected));
             return;
         }
@@ -503,7 +503,7 @@ class Reader {
         Component& script = *pending.script;
         const std::string& key = pending.key;
         std::map<std::string, std::string> targets;
-        if (auto it = pending.spec.find("fields"); it != pending.spec.end()) {
+        if (auto it = pending.entry.find("fields"); it != pending.entry.end()) {
             if (!it->is_object())
                 fail(key + ".fields", "expects {field: object name}");
             else
@@ -516,7 +516,7 @@ class Reader {
                 }
         }
         std::map<std::string, const json*> values;
-        if (auto it = pending.spec.find("values"); it != pending.spec.end()) {
+        if (auto it = pending.entry.find("values"); it != pending.entry.end()) {
             if (!it->is_object())
                 fail(key + ".values", "expects {field: value}");
             else
@@ -524,7 +524,7 @@ class Reader {
         }
         static const std::set<std::string> known = {"type", "enabled", "fields", "values",
                                                     "comment"};
-        for (const auto& [k, v] : pending.spec.items())
+        for (const auto& [k, v] : pending.entry.items())
             if (!known.count(k)) fail(key + "." + k, "unknown key");
 
         for (FieldBase* field : script.fields()) {
