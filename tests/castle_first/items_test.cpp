@@ -196,5 +196,16 @@ TEST_F(Items, TheGemOnTheDoorEndsTheLevel) {
     EXPECT_EQ(text("Time_Text"), frozen);
 }
 
+// The castle's pointer shows over the level; a press brings the system cursor back at once.
+TEST_F(Items, HoveringTheLevelShowsTheCastleCursor) {
+    engine().pointer_move({700, 500});
+    frames(1);
+    ASSERT_FALSE(engine().headless_host().requests.empty());
+    EXPECT_EQ(engine().headless_host().requests.back(), "cursor Castle_Cursor 6,4 auto");
+    engine().pointer_down({700, 500});
+    EXPECT_EQ(engine().headless_host().requests.back(), "cursor default 0,0 auto");
+    engine().pointer_up({700, 500});
+}
+
 }  // namespace
 }  // namespace ge::testing
