@@ -2,6 +2,7 @@
 // stack count labels; and its finish.
 
 #include <string>
+#include <utility>
 
 #include "levels/castle_first/main_script.h"
 
