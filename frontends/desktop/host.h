@@ -22,14 +22,32 @@ class QuitRequest : public AppService {
     bool requested = false;
 };
 
+// Sounds of the scene on screen: once a new scene has replaced the one that started the
+// looping clips, those loops stop, before the new scene's own start-ups play anything.
+class SceneSound : public SoundService {
+  public:
+    explicit SceneSound(SdlSound& sound) : sound_(&sound) {}
+    void watch(const Engine& engine);
+    void check();  // stops the old scene's loops when the scene has changed
+    void play(std::string_view clip, std::string_view group, bool loop) override;
+    void set_mixer_parameter(std::string_view group, std::string_view parameter,
+                             float decibels) override;
+
+  private:
+    SdlSound* sound_;
+    const Engine* engine_ = nullptr;
+    const Scene* scene_ = nullptr;
+};
+
 class Host {
   public:
-    Host(const ContentLibrary& content, SpriteCache& sprites) : sound(content), cursor(sprites) {}
+    Host(const ContentLibrary& content, SpriteCache& sprites)
+        : sound(content), cursor(sprites), scene_sound_(sound) {}
 
     // The engine asks these from now on; ads and push stay as the engine has them.
     void install(Engine& engine);
     // After each step: a scene that replaced the last one stops that one's looping sounds.
-    void after_step(const Engine& engine);
+    void after_step() { scene_sound_.check(); }
     // Fullscreen or quit, from the window's events.
     void act(HostAction action, Window& window);
     bool quit_requested() const { return app.requested; }
@@ -40,7 +58,7 @@ class Host {
     QuitRequest app;
 
   private:
-    const Scene* scene_ = nullptr;
+    SceneSound scene_sound_;
 };
 
 }  // namespace ge::desktop

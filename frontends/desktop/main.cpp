@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
             for (SDL_Event e; SDL_PollEvent(&e);)
                 host.act(input.handle(e, window.pointing()), window);
             game.engine().step(clock.tick());
-            host.after_step(game.engine());
+            host.after_step();
 
             // ---- draw ----
             show_frame(window, renderer, game.engine(), host.cursor);

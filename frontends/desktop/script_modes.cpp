@@ -57,7 +57,7 @@ int play_script_in_window(Game& game, Window& window, Renderer& renderer, Host& 
     runner.on_frame = [&](Engine& engine) {
         stats.begin();
         for (SDL_Event e; SDL_PollEvent(&e);) host.act(input.handle(e, window.pointing()), window);
-        host.after_step(engine);
+        host.after_step();
         // Fast: a frame on screen now and then, as often as the display shows them.
         const bool show =
             !options.fast || Clock::now() - last_shown >= std::chrono::milliseconds(16);
