@@ -70,7 +70,11 @@ int main(int argc, char** argv) {
     }
 
     // ---- tear-down (the window, sound and SDL close as their owners go) ----
-    if (options.stats) std::printf("escape: %s\n", stats.report().c_str());
+    if (options.stats) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(window.renderer(), &info);
+        std::printf("escape: %s, renderer %s\n", stats.report().c_str(), info.name);
+    }
     if (recorder) std::printf("escape: session recorded in %s\n", options.record.string().c_str());
     return status;
 }
