@@ -76,7 +76,11 @@ void Animator::play(std::string_view state) {
                              "'");
         return;
     }
-    if (current_ == state) return;
+    // The state it is in keeps playing; one that has run to its end starts again.
+    if (current_ == state) {
+        const AnimationState& playing = states.find(state)->second;
+        if (playing.loop || time_ < playing.length) return;
+    }
     current_ = std::string(state);
     time_ = 0.0;
     apply(0.0);

@@ -40,7 +40,8 @@ class Animator : public Component {
     std::map<std::string, AnimationState, std::less<>> states;
     std::string default_state;  // played at start-up when set
 
-    // Plays a state by name; playing the state it is already in keeps it playing.
+    // Plays a state by name; playing the state it is already in keeps it playing, while a
+    // non-looping state that has reached its end starts again.
     // Unknown names are logged and ignored.
     void play(std::string_view state);
     const std::string& current_state() const { return current_; }

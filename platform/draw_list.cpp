@@ -1,5 +1,5 @@
 // The draw list: scene sprites and UI roots as groups sorted by (layer, order), each UI root
-// drawn in hierarchy order; overlays last.
+// drawn in hierarchy order with its particle groups; overlays last.
 
 #include "platform/draw_list.h"
 
@@ -29,7 +29,9 @@ Color faded(Color tint, float fade) {
     return c;
 }
 
-void emit_ui(const SceneObject& o, DrawList& out) {
+void emit_particles(const SceneObject& o, const ParticleSystem& p, double time, DrawList& out);
+
+void emit_ui(const SceneObject& o, double time, DrawList& out) {
     if (!o.active_self()) return;
     for (const auto& c : o.components()) {
         if (!c->enabled) continue;
@@ -55,62 +57,47 @@ void emit_ui(const SceneObject& o, DrawList& out) {
             item.object = &o;
             item.takes_hits = label->raycast_target;
             out.push_back(item);
+        } else if (auto* particles = dynamic_cast<const ParticleSystem*>(c.get())) {
+            emit_particles(o, *particles, time, out);
         }
     }
-    for (const SceneObject* child : o.children()) emit_ui(*child, out);
+    for (const SceneObject* child : o.children()) emit_ui(*child, time, out);
 }
 
-void emit_world(const SceneObject& o, double time, DrawList& out) {
+void emit_world(const SceneObject& o, DrawList& out) {
     for (const auto& c : o.components()) {
-        if (!c->enabled) continue;
-        if (auto* s = dynamic_cast<const SceneSprite*>(c.get())) {
-            DrawItem item;
-            item.sprite = s->sprite;
-            item.kind = s->sprite ? DrawItem::Kind::sprite : DrawItem::Kind::rect;
-            item.rect = o.rect();
-            item.rotation = static_cast<float>(o.rotation());
-            item.tint = clamped(s->color);
-            item.object = &o;
-            if (s->sprite) out.push_back(item);
-        } else if (auto* p = dynamic_cast<const ParticleSystem*>(c.get())) {
-            if (!p->playing || !p->sprite) continue;
-            const Vec2 centre = o.position();
-            for (int i = 0; i < p->count; ++i) {
-                const double phase = 6.2831853 * i / std::max(1, p->count);
-                const double angle = phase + time * 1.3;
-                const double r = p->radius * (0.55 + 0.45 * std::sin(time * 2.1 + i * 1.7));
-                const float size =
-                    p->particle_size * static_cast<float>(0.7 + 0.3 * std::sin(time * 3 + i));
-                DrawItem item;
-                item.sprite = p->sprite;
-                item.rect = {static_cast<float>(centre.x + r * std::cos(angle)) - size / 2,
-                             static_cast<float>(centre.y + r * std::sin(angle)) - size / 2, size,
-                             size};
-                item.rotation = static_cast<float>(std::fmod(time * 90 + i * 40, 360.0));
-                Color tint = clamped(p->color);
-                tint.a *= static_cast<float>(0.6 + 0.4 * std::sin(time * 4 + i * 2.3));
-                item.tint = tint;
-                item.object = &o;
-                out.push_back(item);
-            }
-        }
+        auto* s = dynamic_cast<const SceneSprite*>(c.get());
+        if (!s || !s->enabled || !s->sprite) continue;
+        DrawItem item;
+        item.sprite = s->sprite;
+        item.rect = o.rect();
+        item.rotation = static_cast<float>(o.rotation());
+        item.tint = clamped(s->color);
+        item.object = &o;
+        out.push_back(item);
     }
 }
 
-bool has_world_parts(const SceneObject& o) {
-    for (const auto& c : o.components())
-        if (dynamic_cast<const SceneSprite*>(c.get()) ||
-            dynamic_cast<const ParticleSystem*>(c.get()))
-            return true;
-    return false;
-}
-
-int world_layer(const Scene& scene, const SceneObject& o) {
-    if (auto* s = o.get<SceneSprite>()) return std::max(0, scene.layer_index(s->layer));
-    // Particles draw on the layer of the nearest root.
-    const SceneObject* root = &o;
-    while (root->parent()) root = root->parent();
-    return std::max(0, scene.layer_index(root->layer));
+// Sparkles of one sprite circling the particle group's centre.
+void emit_particles(const SceneObject& o, const ParticleSystem& p, double time, DrawList& out) {
+    if (!p.enabled || !p.playing || !p.sprite) return;
+    const Vec2 centre = o.position();
+    for (int i = 0; i < p.count; ++i) {
+        const double phase = 6.2831853 * i / std::max(1, p.count);
+        const double angle = phase + time * 1.3;
+        const double r = p.radius * (0.55 + 0.45 * std::sin(time * 2.1 + i * 1.7));
+        const float size = p.particle_size * static_cast<float>(0.7 + 0.3 * std::sin(time * 3 + i));
+        DrawItem item;
+        item.sprite = p.sprite;
+        item.rect = {static_cast<float>(centre.x + r * std::cos(angle)) - size / 2,
+                     static_cast<float>(centre.y + r * std::sin(angle)) - size / 2, size, size};
+        item.rotation = static_cast<float>(std::fmod(time * 90 + i * 40, 360.0));
+        Color tint = clamped(p.color);
+        tint.a *= static_cast<float>(0.6 + 0.4 * std::sin(time * 4 + i * 2.3));
+        item.tint = tint;
+        item.object = &o;
+        out.push_back(item);
+    }
 }
 
 }  // namespace
@@ -125,9 +112,10 @@ void Engine::draw(DrawList& out) const {
                 {std::max(0, scene.layer_index(root->layer)), root->order, seq++, root, nullptr});
         }
         for (const SceneObject* o : scene.all_objects()) {
-            if (!has_world_parts(*o) || !o->active_in_hierarchy()) continue;
             auto* s = o->get<SceneSprite>();
-            groups.push_back({world_layer(scene, *o), s ? s->order : 0, seq++, nullptr, o});
+            if (!s || !o->active_in_hierarchy()) continue;
+            groups.push_back(
+                {std::max(0, scene.layer_index(s->layer)), s->order, seq++, nullptr, o});
         }
         std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
             if (a.layer != b.layer) return a.layer < b.layer;
@@ -136,9 +124,9 @@ void Engine::draw(DrawList& out) const {
         });
         for (const Group& g : groups) {
             if (g.ui_root)
-                emit_ui(*g.ui_root, out);
+                emit_ui(*g.ui_root, time_, out);
             else
-                emit_world(*g.world, time_, out);
+                emit_world(*g.world, out);
         }
     }
     for (const Overlay* overlay : overlays_) overlay->draw(out);

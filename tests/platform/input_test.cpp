@@ -106,6 +106,18 @@ TEST(DrawList, SpritesByLayerAroundTheUiAndTheUiInHierarchyOrder) {
     EXPECT_EQ(order.back(), "Low");
 }
 
+TEST(DrawList, ParticlesDrawInHierarchyOrderSoALaterWindowCoversThem) {
+    ProbeEngine p;
+    p.load(R"({"objects": [{"name": "Canvas", "children": [
+        {"name": "Sparks", "components": [{"type": "ParticleSystem", "sprite": "a", "count": 3}]},
+        {"name": "Window", "size": [100, 100], "components": [{"type": "UiImage", "sprite": "b"}]}]}]})");
+    std::vector<std::string> order;
+    for (const DrawItem& item : p.engine.draw_list()) order.push_back(item.object->name());
+    EXPECT_EQ(order, (std::vector<std::string>{"Sparks", "Sparks", "Sparks", "Window"}));
+    p.object("Sparks").get<ParticleSystem>()->stop();
+    EXPECT_EQ(p.engine.draw_list().size(), 1u);
+}
+
 TEST(Audio, ASourceRemovedFromTheScenePlaysNothing) {
     ProbeEngine p;
     p.load(kBoard);
@@ -132,6 +144,8 @@ TEST(Animator, PlayingTheStateItIsInKeepsItPlaying) {
     EXPECT_NEAR(p.object("Wall").position().x, 50.0f, 0.5f);
     p.frames(40);
     EXPECT_FLOAT_EQ(p.object("Wall").position().x, 0.0f);
+    animator.play("Open");  // run to its end: starts again
+    EXPECT_FLOAT_EQ(p.object("Wall").position().x, 100.0f);
     animator.play("Shut");
     p.frames(31);
     EXPECT_FALSE(p.object("Wall").active_self());
