@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -101,6 +102,8 @@ void SceneObject::remove(Component& c) {
     auto it = std::find_if(components_.begin(), components_.end(),
                            [&](const auto& owned) { return owned.get() == &c; });
     if (it == components_.end()) return;
+    if (auto* source = dynamic_cast<AudioSource*>(&c); source && !source->clip.empty())
+        engine().services().sound->stop(source->clip, source->output);
     engine().forget_component(&c);
     components_.erase(it);
 }

@@ -19,6 +19,10 @@ void HeadlessHost::play(std::string_view clip, std::string_view group, bool loop
                        (loop ? " loop" : ""));
 }
 
+void HeadlessHost::stop(std::string_view clip, std::string_view group) {
+    requests.push_back("stop " + std::string(clip) + " " + std::string(group));
+}
+
 void HeadlessHost::set_mixer_parameter(std::string_view group, std::string_view parameter,
                                        float decibels) {
     requests.push_back("mixer " + std::string(group) + " " + std::string(parameter) + " " +

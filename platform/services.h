@@ -16,6 +16,8 @@ class SoundService {
   public:
     virtual ~SoundService() = default;
     virtual void play(std::string_view clip, std::string_view group, bool loop) = 0;
+    // The audio source of this clip left the scene: what it still plays stops.
+    virtual void stop(std::string_view clip, std::string_view group) = 0;
     // A mixer group's exposed parameter, in decibels ("volume" on "music", ...).
     virtual void set_mixer_parameter(std::string_view group, std::string_view parameter,
                                      float decibels) = 0;
@@ -62,6 +64,7 @@ class HeadlessHost : public SoundService,
                      public AppService {
   public:
     void play(std::string_view clip, std::string_view group, bool loop) override;
+    void stop(std::string_view clip, std::string_view group) override;
     void set_mixer_parameter(std::string_view group, std::string_view parameter,
                              float decibels) override;
     void set_cursor(const Sprite* texture, Vec2 hot_spot, CursorMode mode) override;

@@ -30,6 +30,7 @@ class SceneSound : public SoundService {
     void watch(const Engine& engine);
     void check();  // stops the old scene's loops when the scene has changed
     void play(std::string_view clip, std::string_view group, bool loop) override;
+    void stop(std::string_view clip, std::string_view group) override { sound_->stop(clip, group); }
     void set_mixer_parameter(std::string_view group, std::string_view parameter,
                              float decibels) override;
 

@@ -77,6 +77,16 @@ void SdlSound::play(std::string_view clip, std::string_view group_name, bool loo
     Mix_Volume(channel, volume_[group]);
     if (Mix_PlayChannel(channel, c, loop ? -1 : 0) < 0) return;
     looping_[channel] = loop ? std::string(clip) : std::string();
+    playing_[channel] = std::string(clip);
+}
+
+void SdlSound::stop(std::string_view clip, std::string_view) {
+    if (!open_) return;
+    for (int ch = 0; ch < kChannels; ++ch) {
+        if (playing_[ch] != clip || !Mix_Playing(ch)) continue;
+        Mix_HaltChannel(ch);
+        looping_[ch].clear();
+    }
 }
 
 void SdlSound::set_mixer_parameter(std::string_view group_name, std::string_view, float decibels) {

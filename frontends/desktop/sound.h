@@ -25,6 +25,7 @@ class SdlSound : public SoundService {
     SdlSound& operator=(const SdlSound&) = delete;
 
     void play(std::string_view clip, std::string_view group, bool loop) override;
+    void stop(std::string_view clip, std::string_view group) override;
     // Any exposed parameter of a group sets that group's level.
     void set_mixer_parameter(std::string_view group, std::string_view parameter,
                              float decibels) override;
@@ -50,6 +51,7 @@ class SdlSound : public SoundService {
     std::array<int, kGroups> volume_{MIX_MAX_VOLUME, MIX_MAX_VOLUME};
     std::map<std::string, Mix_Chunk*, std::less<>> chunks_;  // nullptr: failed, said once
     std::array<std::string, kChannels> looping_;             // the clip a channel loops, or ""
+    std::array<std::string, kChannels> playing_;             // the clip a channel last played
 };
 
 }  // namespace ge::desktop

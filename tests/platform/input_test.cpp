@@ -129,6 +129,7 @@ TEST(Audio, ASourceRemovedFromTheScenePlaysNothing) {
     EXPECT_NE(p.object("Controller").get<AudioSource>(), nullptr);
     p.frames(2);
     EXPECT_EQ(p.object("Controller").get<AudioSource>(), nullptr);
+    EXPECT_EQ(p.engine.headless_host().requests.back(), "stop click effects");
 }
 
 TEST(Animator, PlayingTheStateItIsInKeepsItPlaying) {
