@@ -2,6 +2,7 @@
 
 #include "levels/castle_first/castle_first.h"
 #include "levels/fixture/fixture_level.h"
+#include "levels/framework/fade.h"
 #include "prototypes/prototypes.h"
 #include "shell/shell.h"
 #include "widgets/widgets.h"
@@ -9,6 +10,7 @@
 namespace ge {
 
 void register_game_components(ComponentRegistry& registry) {
+    registry.add<fade>();
     registry.add<Fixture_Level>();
     register_castle_first(registry);
     register_widgets(registry);

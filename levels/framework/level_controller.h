@@ -79,7 +79,9 @@ class LevelController : public Component {
     Field<UiImage> Items{this, "Items"};
     Field<TextLabel> STATUS{this, "STATUS"};
 
-    void post_item_notice(const Sprite* icon, const std::string& message);
+    // `before_fade` runs between the message and the scheduled fadeout (the house level's sound).
+    void post_item_notice(const Sprite* icon, const std::string& message,
+                          const Action& before_fade = {});
     void post_message_notice(const std::string& message);
     void fadeout();  // notice up: alpha 255 over 0.1 s, unscaled
     void fadeIN();   // notice away: alpha 0 over 1 s, scaled
@@ -133,6 +135,12 @@ class LevelController : public Component {
     // operations() returns level_operations().with(its puzzle operations).
     Operations level_operations() const;
 };
+
+// The notice's four graphics, in the order they fade: up to 255 over 0.1 s ignoring the time
+// scale, or away to 0 over 1 s of scaled time.
+enum class NoticeFade { up, away };
+void fade_notice_group(UiImage& notif, UiImage& slots, TextLabel& status, UiImage& items,
+                       NoticeFade fade);
 
 // "Xm : Ys" for seconds elapsed: minutes truncated, seconds rounded half up.
 std::string clock_text(float elapsed_seconds);

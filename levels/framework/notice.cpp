@@ -5,7 +5,18 @@
 
 namespace ge {
 
-void LevelController::post_item_notice(const Sprite* icon, const std::string& message) {
+void fade_notice_group(UiImage& notif, UiImage& slots, TextLabel& status, UiImage& items,
+                       NoticeFade fade) {
+    const bool up = fade == NoticeFade::up;
+    const float target = up ? 255.0f : 0.0f;  // far above opaque: repeated fades wear it down
+    const double duration = up ? 0.1 : 1.0;
+    for (Graphic* g : {static_cast<Graphic*>(&notif), static_cast<Graphic*>(&slots),
+                       static_cast<Graphic*>(&status), static_cast<Graphic*>(&items)})
+        g->cross_fade_alpha(target, duration, up);
+}
+
+void LevelController::post_item_notice(const Sprite* icon, const std::string& message,
+                                       const Action& before_fade) {
     UiImage* image = Intract_Item->get<UiImage>();
     if (image) {
         image->sprite = icon;
@@ -13,6 +24,7 @@ void LevelController::post_item_notice(const Sprite* icon, const std::string& me
     }
     show(Notification_);
     if (auto* text = Intract_Text->get<TextLabel>()) text->text = message;
+    if (before_fade) before_fade();
     invoke_later("fadeout", 0.1);
 }
 
@@ -29,17 +41,11 @@ void LevelController::post_message_notice(const std::string& message) {
 }
 
 void LevelController::fadeout() {
-    notif->cross_fade_alpha(255.0f, 0.1, true);
-    Slots___->cross_fade_alpha(255.0f, 0.1, true);
-    STATUS->cross_fade_alpha(255.0f, 0.1, true);
-    Items->cross_fade_alpha(255.0f, 0.1, true);
+    fade_notice_group(*notif, *Slots___, *STATUS, *Items, NoticeFade::up);
 }
 
 void LevelController::fadeIN() {
-    notif->cross_fade_alpha(0.0f, 1.0, false);
-    Slots___->cross_fade_alpha(0.0f, 1.0, false);
-    STATUS->cross_fade_alpha(0.0f, 1.0, false);
-    Items->cross_fade_alpha(0.0f, 1.0, false);
+    fade_notice_group(*notif, *Slots___, *STATUS, *Items, NoticeFade::away);
 }
 
 }  // namespace ge

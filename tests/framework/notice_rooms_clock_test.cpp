@@ -1,3 +1,4 @@
+#include "levels/framework/fade.h"
 #include "tests/framework/fixture_world.h"
 
 namespace ge::testing {
@@ -109,6 +110,34 @@ TEST_F(Finish, FreezesTheClockIntoTheBestTimeAndStopsTheGame) {
     game.engine.set_time_scale(1);
     game.seconds(5);
     EXPECT_EQ(level().Time_Text->text, frozen);
+}
+
+}  // namespace
+}  // namespace ge::testing
+
+namespace ge::testing {
+namespace {
+
+TEST(FadeComponent, RaisesItsOwnGroupAndWearsItAwayWithTheFadesEveryFrameSchedules) {
+    TestGame game;
+    game.load_text(R"({"objects": [{"name": "Group", "children": [
+        {"name": "Panel", "components": [{"type": "UiImage"}]},
+        {"name": "Frame", "components": [{"type": "UiImage"}]},
+        {"name": "Icon", "components": [{"type": "UiImage"}]},
+        {"name": "Words", "components": [{"type": "TextLabel", "text": "hello"}]}]},
+      {"name": "Fader", "components": [{"type": "fade",
+        "fields": {"notif": "Panel", "Slots___": "Frame", "Items": "Icon", "STATUS": "Words"}}]}]})");
+    auto& fader = game.component<fade>("Fader");
+    auto& words = game.component<TextLabel>("Words");
+    game.engine.call(fader, "fadeout");
+    game.frames(7);
+    EXPECT_FLOAT_EQ(words.fade_alpha(), 255.0f);
+    game.engine.call(fader, "FADE");
+    game.seconds(2.7);
+    EXPECT_FLOAT_EQ(words.fade_alpha(), 255.0f);  // nothing falls due before 3 s
+    game.seconds(12);
+    EXPECT_LT(words.fade_alpha(), 0.01f);
+    EXPECT_LT(game.component<UiImage>("Panel").fade_alpha(), 0.01f);
 }
 
 }  // namespace
