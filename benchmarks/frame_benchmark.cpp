@@ -4,9 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "game/game_components.h"
 #include "platform/engine.h"
@@ -24,7 +23,10 @@ std::string crowded_fixture(int extra) {
         if (i % 2)
             o["components"] = {{{"type", "UiImage"}, {"sprite", "fixture_gem"}}};
         else
-            o["components"] = {{{"type", "SceneSprite"}, {"sprite", "fixture_key"}, {"layer", "MG"}, {"order", i}}};
+            o["components"] = {{{"type", "SceneSprite"},
+                                {"sprite", "fixture_key"},
+                                {"layer", "MG"},
+                                {"order", i}}};
         rooms.push_back(o);
     }
     return scene.dump();
@@ -36,7 +38,8 @@ void BM_Frame(benchmark::State& state) {
     ge::register_game_components(registry);
     ge::Engine engine(content, registry);
     ge::LoadReport report;
-    if (!engine.load_scene_text(crowded_fixture(static_cast<int>(state.range(0))), "crowded", report)) {
+    if (!engine.load_scene_text(crowded_fixture(static_cast<int>(state.range(0))), "crowded",
+                                report)) {
         state.SkipWithError(report.text().c_str());
         return;
     }

@@ -39,14 +39,24 @@ TEST_P(Monkey, RandomPlayNeitherCrashesNorBendsTheBar) {
     Random random(1000 + GetParam());
     for (int step = 0; step < 1500; ++step) {
         if (game.engine.build_index_current() != GetParam()) game.load(std::to_string(GetParam()));
-        const Vec2 at{static_cast<float>(random.range(0, 1920)), static_cast<float>(random.range(0, 1080))};
+        const Vec2 at{static_cast<float>(random.range(0, 1920)),
+                      static_cast<float>(random.range(0, 1080))};
         switch (random.range(0, 4)) {
-            case 0: game.tap(at); break;
-            case 1: game.drag({static_cast<float>(random.range(480, 1440)), 1000.0f}, at); break;
-            case 2: game.frames(random.range(1, 30)); break;
-            case 3: game.drag(at, {at.x + random.range(-200, 200), at.y + random.range(-200, 200)}); break;
+            case 0:
+                game.tap(at);
+                break;
+            case 1:
+                game.drag({static_cast<float>(random.range(480, 1440)), 1000.0f}, at);
+                break;
+            case 2:
+                game.frames(random.range(1, 30));
+                break;
+            case 3:
+                game.drag(at, {at.x + random.range(-200, 200), at.y + random.range(-200, 200)});
+                break;
         }
-        if (game.engine.time_scale() == 0 && random.range(0, 10) == 0) game.engine.set_time_scale(1);
+        if (game.engine.time_scale() == 0 && random.range(0, 10) == 0)
+            game.engine.set_time_scale(1);
         if (LevelController* level = level_in(*game.engine.scene()))
             expect_bar_in_shape(*level, "step " + std::to_string(step));
         if (::testing::Test::HasFailure()) break;
