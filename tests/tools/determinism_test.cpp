@@ -1,0 +1,49 @@
+// A whole playthrough gives the same result every time: the same debug log, the same host
+// requests and the same last frame, line for line.
+
+#include <gtest/gtest.h>
+
+#include "game/game_components.h"
+#include "platform/engine.h"
+#include "tools/escape_play/play_script.h"
+
+namespace {
+
+struct Playthrough {
+    std::vector<std::string> log;
+    std::vector<std::string> requests;
+    std::vector<std::string> last_frame;
+};
+
+Playthrough play(const std::string& script_file) {
+    ge::ContentLibrary content(GE_CONTENT_DIR);
+    ge::ComponentRegistry registry;
+    ge::register_game_components(registry);
+    ge::Engine engine(content, registry);
+    ge::LoadReport report;
+    engine.read_build_index(content.root() / "scenes" / "build_index.json", report);
+    auto parsed = ge::play::load_script(script_file);
+    EXPECT_TRUE(parsed.ok());
+    ge::play::Runner runner(engine);
+    runner.screenshot_writer = [](ge::Engine&, const std::filesystem::path&, std::string&) {
+        return true;
+    };
+    const auto result = runner.run(parsed.script);
+    EXPECT_TRUE(result.ok()) << (result.failures.empty() ? "" : result.failures.front());
+    Playthrough out{engine.log().lines(), engine.headless_host().requests, {}};
+    for (const auto& item : engine.draw_list()) out.last_frame.push_back(ge::describe(item));
+    return out;
+}
+
+TEST(Determinism, TheCastleWalkthroughPlaysTheSameTwice) {
+    const std::string script =
+        std::string(GE_SOURCE_DIR) + "/tests/scripts/castle_first/walkthrough.play";
+    const Playthrough first = play(script);
+    const Playthrough second = play(script);
+    EXPECT_GT(first.log.size(), 50u);
+    EXPECT_EQ(first.log, second.log);
+    EXPECT_EQ(first.requests, second.requests);
+    EXPECT_EQ(first.last_frame, second.last_frame);
+}
+
+}  // namespace
