@@ -112,3 +112,28 @@ TEST_F(DragAndDrop, AnEmptySlotNeitherFollowsThePointerNorReactsToADrop) {
 
 }  // namespace
 }  // namespace ge::testing
+
+namespace ge::testing {
+namespace {
+
+class FullBar : public FixtureWorld {};
+
+TEST_F(FullBar, WithEightItemsLeftLaterRowsSeeTheItemThatMovedIntoTheSlot) {
+    go_vault();
+    level().Gem_Count = 1;
+    level().Slots = {&icon("Gem_Icon"), &icon("Key_Icon")};
+    for (int i = 0; i < 7; ++i) level().Slots.push_back(&game.component<UiImage>("Door"));
+    game.engine.guarded([&] { level().add_Sprite(); });
+    ASSERT_EQ(shown(1), "fixture_gem");
+    drop_slot_at(1, game.object("Gem_PH_1").position());
+    const auto& lines = game.engine.log().lines();
+    auto placed = std::find(lines.begin(), lines.end(), "slot_1 (UiImage)");
+    ASSERT_NE(placed, lines.end());
+    // The key moved into slot 1 and its row, tested next, fails where the slot now rests.
+    EXPECT_EQ(*(placed + 1), "door_Still_Locked");
+    EXPECT_EQ(shown(1), "fixture_key");
+    EXPECT_EQ(slot(1).object().position(), level().Slot_Child[0]->position());
+}
+
+}  // namespace
+}  // namespace ge::testing
