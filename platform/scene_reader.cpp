@@ -1,0 +1,154 @@
+// Reading a scene: its layers, objects and includes, and the plain values they carry.
+
+#include "platform/scene_reader.h"
+
+#include <fstream>
+
+namespace ge::scene_reading {
+
+std::unique_ptr<Scene> SceneReader::read(const json& doc) {
+    auto scene = std::make_unique<Scene>(engine_);
+    scene_ = scene.get();
+    if (!doc.is_object()) {
+        fail("(top)", "a scene file is a JSON object");
+        return nullptr;
+    }
+    scene->file = file_;
+    if (auto it = doc.find("name"); it != doc.end() && it->is_string()) scene->name = *it;
+    if (auto it = doc.find("layers"); it != doc.end()) {
+        if (!it->is_array())
+            fail("layers", "expects a list of layer names");
+        else
+            for (const auto& layer : *it) {
+                if (!layer.is_string())
+                    fail("layers", "expects layer names");
+                else if (scene->layer_index(layer.get<std::string>()) < 0)
+                    scene->layers.push_back(layer);
+            }
+    }
+    auto objects = doc.find("objects");
+    if (objects == doc.end() || !objects->is_array()) {
+        fail("objects", "missing list of objects");
+    } else {
+        read_objects(*objects, nullptr, "objects", 0);
+    }
+    for (auto& pending : bindings_) resolve_bindings(pending);
+    for (auto& pending : scripts_) resolve_fields(pending);
+    if (!report_.ok()) return nullptr;
+    return scene;
+}
+
+void SceneReader::read_objects(const json& list, SceneObject* parent, const std::string& key,
+                               int depth) {
+    for (const auto& entry : list) {
+        if (entry.is_object() && entry.contains("include")) {
+            include(entry["include"], parent, key, depth);
+        } else {
+            read_object(entry, parent, key);
+        }
+    }
+}
+
+void SceneReader::include(const json& path, SceneObject* parent, const std::string& key,
+                          int depth) {
+    const std::string where = key + ": include";
+    if (!path.is_string()) return fail(where, "expects a file name");
+    if (depth >= kMaxIncludeDepth) return fail(where, "includes nest too deeply");
+    const std::filesystem::path file = dir_ / path.get<std::string>();
+    std::ifstream in(file);
+    if (!in) return fail(where, "cannot read " + in_quotes(file.string()));
+    json doc = json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("objects") ||
+        !doc["objects"].is_array())
+        return fail(where,
+                    in_quotes(path.get<std::string>()) + " is not a JSON object with \"objects\"");
+    read_objects(doc["objects"], parent, key + "/<" + path.get<std::string>() + ">", depth + 1);
+}
+
+bool SceneReader::read_pair(const json& o, const char* name, Vec2& out, const std::string& key) {
+    auto it = o.find(name);
+    if (it == o.end()) return false;
+    if (!(it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number())) {
+        fail(key + "." + name, "expects [x, y]");
+        return false;
+    }
+    out = pair_of(*it, out);
+    return true;
+}
+
+bool SceneReader::read_color(const json& o, const char* name, Color& out, const std::string& key) {
+    auto it = o.find(name);
+    if (it == o.end()) return false;
+    const json& c = *it;
+    bool good = c.is_array() && (c.size() == 3 || c.size() == 4);
+    if (good)
+        for (const auto& v : c) good = good && v.is_number();
+    if (!good) {
+        fail(key + "." + name, "expects [r, g, b] or [r, g, b, a]");
+        return false;
+    }
+    out = {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(),
+           c.size() == 4 ? c[3].get<float>() : 1.0f};
+    return true;
+}
+
+const Sprite* SceneReader::read_sprite(const json& o, const char* name, const std::string& key) {
+    auto it = o.find(name);
+    if (it == o.end() || it->is_null()) return nullptr;
+    if (!it->is_string()) {
+        fail(key + "." + name, "expects a sprite name");
+        return nullptr;
+    }
+    const std::string sprite = *it;
+    if (!engine_.content().has_sprite(sprite))
+        warn(key + "." + name, "no sprite named " + in_quotes(sprite));
+    return engine_.content().sprite(sprite, &engine_.log());
+}
+
+void SceneReader::check_layer(const std::string& layer, const std::string& key) {
+    if (scene_->layer_index(layer) < 0) fail(key, "unknown drawing layer " + in_quotes(layer));
+}
+
+void SceneReader::read_object(const json& o, SceneObject* parent, const std::string& parent_key) {
+    if (!o.is_object()) return fail(parent_key, "an object entry must be a JSON object");
+    auto name_it = o.find("name");
+    if (name_it == o.end() || !name_it->is_string() || name_it->get<std::string>().empty())
+        return fail(parent_key, "object without a name");
+    const std::string key = parent_key + "/" + name_it->get<std::string>();
+    static const std::set<std::string> known = {"name",       "tag",      "shown",  "pos",
+                                                "size",       "rotation", "layer",  "order",
+                                                "components", "children", "comment"};
+    for (const auto& [k, v] : o.items())
+        if (!known.count(k)) fail(key + "." + k, "unknown object key");
+
+    SceneObject& object = scene_->create(*name_it, parent);
+    read_value(o, "tag", object.tag, key);
+    bool shown = true;
+    read_value(o, "shown", shown, key);
+    object.set_active(shown);
+    Vec2 pos;
+    read_pair(o, "pos", pos, key);
+    object.set_local_position(pos);
+    read_pair(o, "size", object.size, key);
+    double rotation = 0;
+    read_value(o, "rotation", rotation, key);
+    object.set_local_rotation(rotation);
+    read_value(o, "layer", object.layer, key);
+    if (o.contains("layer")) check_layer(object.layer, key + ".layer");
+    read_value(o, "order", object.order, key);
+
+    if (auto it = o.find("components"); it != o.end()) {
+        if (!it->is_array())
+            fail(key + ".components", "expects a list");
+        else
+            for (const auto& c : *it) read_component(c, object, key);
+    }
+    if (auto it = o.find("children"); it != o.end()) {
+        if (!it->is_array())
+            fail(key + ".children", "expects a list");
+        else
+            read_objects(*it, &object, key, 0);
+    }
+}
+
+}  // namespace ge::scene_reading

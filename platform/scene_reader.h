@@ -1,0 +1,107 @@
+#pragma once
+// The scene-file reader, shared by the files that implement it: objects and includes
+// (scene_reader.cpp), engine components (scene_reader_components.cpp), bindings and script
+// fields (scene_reader_links.cpp). Only the platform's own sources include it.
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/animator.h"
+#include "platform/binding.h"
+#include "platform/engine.h"
+#include "platform/fields.h"
+#include "platform/scene_file.h"
+
+namespace ge::scene_reading {
+
+using nlohmann::json;
+
+inline constexpr int kMaxIncludeDepth = 8;
+
+inline std::string in_quotes(const std::string& s) {
+    return "'" + s + "'";
+}
+
+class SceneReader {
+  public:
+    SceneReader(Engine& engine, std::string file, std::filesystem::path dir, LoadReport& report)
+        : engine_(engine), file_(std::move(file)), dir_(std::move(dir)), report_(report) {}
+
+    // The whole file: objects first, then bindings and fields, which may name any object.
+    std::unique_ptr<Scene> read(const json& doc);
+
+  private:
+    struct PendingBindings {
+        Bindings* list;
+        json entry;
+        std::string key;
+    };
+    struct PendingScript {
+        Component* script;
+        json entry;
+        std::string key;
+    };
+    void fail(const std::string& key, const std::string& message) {
+        report_.add(file_, key, message, true);
+    }
+    void warn(const std::string& key, const std::string& message) {
+        report_.add(file_, key, message, false);
+    }
+
+    // Objects, includes and plain values.
+    void read_objects(const json& list, SceneObject* parent, const std::string& key, int depth);
+    void include(const json& path, SceneObject* parent, const std::string& key, int depth);
+    static Vec2 pair_of(const json& j, Vec2 fallback) {
+        if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number())
+            return {j[0].get<float>(), j[1].get<float>()};
+        return fallback;
+    }
+
+    bool read_pair(const json& o, const char* name, Vec2& out, const std::string& key);
+    bool read_color(const json& o, const char* name, Color& out, const std::string& key);
+
+    template <class T>
+    void read_value(const json& o, const char* name, T& out, const std::string& key) {
+        auto it = o.find(name);
+        if (it == o.end()) return;
+        if constexpr (std::is_same_v<T, bool>) {
+            if (!it->is_boolean()) return fail(key + "." + name, "expects true or false");
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (!it->is_string()) return fail(key + "." + name, "expects a text");
+        } else {
+            if (!it->is_number()) return fail(key + "." + name, "expects a number");
+        }
+        out = it->get<T>();
+    }
+
+    const Sprite* read_sprite(const json& o, const char* name, const std::string& key);
+    void check_layer(const std::string& layer, const std::string& key);
+    void read_object(const json& o, SceneObject* parent, const std::string& parent_key);
+
+    // Engine components.
+    void read_component(const json& c, SceneObject& object, const std::string& object_key);
+    void read_animator(const json& c, Animator& animator, const std::string& key);
+    void read_track(const json& t, AnimationState& state, const std::string& key);
+
+    // Bindings and script fields, resolved once every object exists.
+    void defer_bindings(const json& c, const char* event, Bindings& list, const std::string& key);
+    void resolve_bindings(PendingBindings& pending);
+    void read_argument(const json& entry, const ArgumentType& expected, Argument& out,
+                       const std::string& key);
+    static std::string describe(const ArgumentType& t);
+    void resolve_fields(PendingScript& pending);
+    static bool to_value(const json& j, SceneValue& out);
+
+    Engine& engine_;
+    std::string file_;
+    std::filesystem::path dir_;
+    LoadReport& report_;
+    Scene* scene_ = nullptr;
+    std::vector<PendingBindings> bindings_;
+    std::vector<PendingScript> scripts_;
+};
+
+}  // namespace ge::scene_reading

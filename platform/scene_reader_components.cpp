@@ -1,0 +1,153 @@
+// Reading the engine's own components from a scene file; game scripts are wired later.
+
+#include "platform/audio.h"
+#include "platform/scene_reader.h"
+#include "platform/scene_sprite.h"
+#include "platform/ui.h"
+
+namespace ge::scene_reading {
+
+void SceneReader::read_component(const json& c, SceneObject& object,
+                                 const std::string& object_key) {
+    if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+        return fail(object_key + ": component", "a component needs a \"type\"");
+    const std::string type = c["type"];
+    const std::string key = object_key + ": " + type;
+    std::unique_ptr<Component> made = engine_.registry().create(type);
+    if (!made) return fail(key, "unknown component type " + in_quotes(type));
+    Component& component = *made;
+    object.attach(std::move(made));
+    read_value(c, "enabled", component.enabled, key);
+
+    if (auto* image = dynamic_cast<UiImage*>(&component)) {
+        image->sprite = read_sprite(c, "sprite", key);
+        read_color(c, "color", image->color, key);
+        read_value(c, "raycast", image->raycast_target, key);
+    } else if (auto* label = dynamic_cast<TextLabel*>(&component)) {
+        read_value(c, "text", label->text, key);
+        read_color(c, "color", label->color, key);
+        read_value(c, "size", label->font_size, key);
+        read_value(c, "raycast", label->raycast_target, key);
+        std::string align = "centre";
+        read_value(c, "align", align, key);
+        if (align == "left")
+            label->align = TextLabel::Align::left;
+        else if (align == "right")
+            label->align = TextLabel::Align::right;
+        else if (align == "centre" || align == "center")
+            label->align = TextLabel::Align::centre;
+        else
+            fail(key + ".align", "expects \"left\", \"centre\" or \"right\"");
+    } else if (auto* button = dynamic_cast<Button*>(&component)) {
+        read_value(c, "interactable", button->interactable, key);
+        defer_bindings(c, "on_click", button->on_click, key);
+    } else if (auto* relay = dynamic_cast<PointerRelay*>(&component)) {
+        for (int e = 0; e < static_cast<int>(PointerRelay::Event::count); ++e) {
+            auto event = static_cast<PointerRelay::Event>(e);
+            defer_bindings(c, PointerRelay::kEventKeys[e], relay->bindings(event), key);
+        }
+    } else if (auto* bar = dynamic_cast<ScrollBar*>(&component)) {
+        read_value(c, "value", bar->value, key);
+    } else if (auto* sprite = dynamic_cast<SceneSprite*>(&component)) {
+        sprite->sprite = read_sprite(c, "sprite", key);
+        read_value(c, "layer", sprite->layer, key);
+        check_layer(sprite->layer, key + ".layer");
+        read_value(c, "order", sprite->order, key);
+        read_color(c, "color", sprite->color, key);
+    } else if (auto* material = dynamic_cast<RenderedMaterial*>(&component)) {
+        read_color(c, "color", material->color, key);
+    } else if (auto* particles = dynamic_cast<ParticleSystem*>(&component)) {
+        particles->sprite = read_sprite(c, "sprite", key);
+        read_color(c, "color", particles->color, key);
+        read_value(c, "count", particles->count, key);
+        read_value(c, "radius", particles->radius, key);
+        read_value(c, "particle_size", particles->particle_size, key);
+        read_value(c, "playing", particles->playing, key);
+    } else if (auto* animator = dynamic_cast<Animator*>(&component)) {
+        read_animator(c, *animator, key);
+    } else if (auto* source = dynamic_cast<AudioSource*>(&component)) {
+        read_value(c, "clip", source->clip, key);
+        if (!source->clip.empty() && !engine_.content().has_sound(source->clip))
+            warn(key + ".clip", "no sound named " + in_quotes(source->clip));
+        read_value(c, "output", source->output, key);
+        read_value(c, "loop", source->loop, key);
+        read_value(c, "play_on_start", source->play_on_start, key);
+    } else if (auto* mixer = dynamic_cast<AudioMixer*>(&component)) {
+        read_value(c, "group", mixer->group, key);
+        if (auto it = c.find("parameters"); it != c.end()) {
+            if (!it->is_object())
+                fail(key + ".parameters", "expects {name: decibels}");
+            else
+                for (const auto& [name, db] : it->items()) {
+                    if (!db.is_number())
+                        fail(key + ".parameters." + name, "expects decibels");
+                    else
+                        mixer->parameters[name] = db.get<float>();
+                }
+        }
+    } else {
+        scripts_.push_back({&component, c, key});
+    }
+}
+
+void SceneReader::read_animator(const json& c, Animator& animator, const std::string& key) {
+    read_value(c, "default_state", animator.default_state, key);
+    auto states = c.find("states");
+    if (states == c.end()) return;
+    if (!states->is_object()) return fail(key + ".states", "expects {name: state}");
+    for (const auto& [name, s] : states->items()) {
+        const std::string skey = key + ".states." + name;
+        AnimationState state;
+        if (!s.is_object()) {
+            fail(skey, "expects a state object");
+            continue;
+        }
+        read_value(s, "length", state.length, skey);
+        read_value(s, "loop", state.loop, skey);
+        if (auto tracks = s.find("tracks"); tracks != s.end() && tracks->is_array()) {
+            for (const auto& t : *tracks) read_track(t, state, skey + ".tracks");
+        }
+        animator.states[name] = std::move(state);
+    }
+    if (!animator.default_state.empty() && !animator.has_state(animator.default_state))
+        fail(key + ".default_state", "no state " + in_quotes(animator.default_state));
+}
+
+void SceneReader::read_track(const json& t, AnimationState& state, const std::string& key) {
+    AnimationTrack track;
+    if (!t.is_object()) return fail(key, "expects a track object");
+    read_value(t, "target", track.target, key);
+    std::string property;
+    read_value(t, "property", property, key);
+    static const std::map<std::string, AnimationTrack::Property> properties = {
+        {"position", AnimationTrack::Property::position},
+        {"rotation", AnimationTrack::Property::rotation},
+        {"alpha", AnimationTrack::Property::alpha},
+        {"shown", AnimationTrack::Property::shown}};
+    auto p = properties.find(property);
+    if (p == properties.end())
+        return fail(key + ".property", "expects position, rotation, alpha or shown");
+    track.property = p->second;
+    auto keys = t.find("keys");
+    if (keys == t.end() || !keys->is_array())
+        return fail(key + ".keys", "expects [[time, value], ...]");
+    for (const auto& k : *keys) {
+        Keyframe frame;
+        if (!k.is_array() || k.size() != 2 || !k[0].is_number())
+            return fail(key + ".keys", "expects [[time, value], ...]");
+        frame.time = k[0].get<double>();
+        if (k[1].is_number()) {
+            frame.value[0] = k[1].get<float>();
+        } else if (k[1].is_array() && k[1].size() == 2) {
+            Vec2 v = pair_of(k[1], {});
+            frame.value[0] = v.x;
+            frame.value[1] = v.y;
+        } else {
+            return fail(key + ".keys", "a key value is a number or [x, y]");
+        }
+        track.keys.push_back(frame);
+    }
+    state.tracks.push_back(std::move(track));
+}
+
+}  // namespace ge::scene_reading
