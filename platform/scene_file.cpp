@@ -1,5 +1,4 @@
-// Reading scene files: objects and components first, then bindings and fields, so that
-// everything may refer to anything else in the file by name.
+// Scene files and the build-index list: reading the file, reporting its problems.
 
 #include "platform/scene_file.h"
 
@@ -7,13 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/animator.h"
-#include "platform/audio.h"
 #include "platform/engine.h"
-#include "platform/fields.h"
 #include "platform/scene_reader.h"
-#include "platform/scene_sprite.h"
-#include "platform/ui.h"
 
 namespace ge {
 
