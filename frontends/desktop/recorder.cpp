@@ -98,7 +98,10 @@ void SessionRecorder::pointer_up(Vec2 canvas) {
 }
 
 void SessionRecorder::key_down(const std::string& key) {
-    write("# key " + key + " (play scripts have no keys)");
+    wait_since_last(engine_->unscaled_time(), replay_frames_);
+    write("key " + ge::play::quoted_if_needed(key));
+    last_ = engine_->unscaled_time();
+    replay_frames_ = 1;  // a replayed key steps the frame that sees it
 }
 
 }  // namespace ge::desktop

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/game_components.h"
 #include "platform/scene.h"
 #include "tiny_scene.h"
 
@@ -275,6 +276,28 @@ TEST(PlayScriptStart, LoadsTheLowestBuildIndexWhenTheScriptNamesNoScene) {
     EXPECT_EQ(result.failures, Strings{"s.play:1: expected scene 9 to load, found "
                                        "build_index.json: 9: no scene with this build index"});
     std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayScriptKey, AKeyGoesDownForTheFrameThatFollows) {
+    ge::ContentLibrary content(GE_CONTENT_DIR);
+    ge::ComponentRegistry registry;
+    ge::register_game_components(registry);
+    ge::Engine engine(content, registry);
+    ge::LoadReport report;
+    engine.read_build_index(content.root() / "scenes" / "build_index.json", report);
+    auto parsed =
+        ge::play::parse_script("scene test_spawner\nkey space\nwait 1\nkey space\n", "keys.play");
+    ASSERT_TRUE(parsed.ok());
+    ge::play::Runner runner(engine);
+    EXPECT_EQ(runner.run(parsed.script).failures, Strings{});
+    int copies = 0;
+    for (const ge::SceneObject* o : engine.scene()->all_objects())
+        copies += o->name() == "testObject";
+    EXPECT_EQ(copies, 3);  // the template and one copy per key press
 }
 
 }  // namespace

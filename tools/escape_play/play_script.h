@@ -57,6 +57,7 @@ struct Command {
         seek,        // target: object or operation name
         expect,      // condition
         screenshot,  // target: file, relative to the screenshot folder
+        key,         // target: key name ("space"), down for the next frame
     };
     Kind kind = Kind::wait;
     int line = 0;

@@ -252,6 +252,9 @@ Command parse_command(Words& words) {
     } else if (verb == "expect") {
         command.kind = CommandKind::expect;
         command.condition = parse_condition(words);
+    } else if (verb == "key") {
+        command.kind = CommandKind::key;
+        command.target = words.name("key name");
     } else if (verb == "screenshot") {
         command.kind = CommandKind::screenshot;
         command.target = words.name("file name");

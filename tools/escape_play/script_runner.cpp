@@ -41,6 +41,8 @@ std::string expected_of(const Command& c) {
             return describe(c.condition);
         case Kind::screenshot:
             return "to write screenshot " + in_quotes(c.target);
+        case Kind::key:
+            return "to press key " + quoted_if_needed(c.target);
     }
     return {};
 }
@@ -131,6 +133,10 @@ Runner::Outcome Runner::perform(const Command& c) {
             return seek(c.target);
         case Kind::screenshot:
             return screenshot(c.target);
+        case Kind::key:  // goes down for the frame that follows
+            engine_->key_down(c.target);
+            step_frame();
+            return {};
         case Kind::expect: {
             log_match_end_ = log_mark_;
             Outcome outcome = check(c.condition);
