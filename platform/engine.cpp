@@ -238,14 +238,19 @@ void Engine::run(const Bindings& bindings, std::string_view) {
     // Copy: a handler may change the scene that holds the list.
     const Bindings list = bindings;
     Scene* scene = scene_.get();
-    for (const Binding& b : list) {
-        if (scene_.get() != scene) return;
-        if (b.target) {
-            if (alive(b.target)) call_operation(*b.target, b.operation, b.argument);
-        } else if (b.object && b.operation == "SetActive") {
-            b.object->set_active(b.argument.number != 0);
+    // The bindings of one event are one handler: a fill that ends it skips the rest.
+    guarded([&] {
+        for (const Binding& b : list) {
+            if (scene_.get() != scene) return;
+            if (b.target) {
+                if (!alive(b.target)) continue;
+                if (const Operation* op = b.target->operations().find(b.operation))
+                    op->call(*b.target, b.argument);
+            } else if (b.object && b.operation == "SetActive") {
+                b.object->set_active(b.argument.number != 0);
+            }
         }
-    }
+    });
 }
 
 // ---- scenes ----

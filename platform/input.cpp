@@ -138,9 +138,11 @@ void Engine::update_hover() {
     if (!scene_ || !pointer_known_) return;
     SceneObject* now = hover_target(hit_test(pointer_));
     if (now != hovered_) {
+        Scene* scene = scene_.get();
         if (hovered_)
             if (PointerRelay* relay = relay_for(hovered_, Event::exit))
                 run(relay->bindings(Event::exit), "exit");
+        if (scene_.get() != scene) return;  // the exit loaded another scene
         hovered_ = now;
         if (hovered_)
             if (PointerRelay* relay = relay_for(hovered_, Event::enter))

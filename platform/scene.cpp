@@ -97,9 +97,18 @@ void Scene::collect_destroyed() {
             remove_from_roots(object.get());
         }
     }
-    owned_.erase(std::remove_if(owned_.begin(), owned_.end(),
-                                [](const auto& o) { return o->destroy_pending_; }),
-                 owned_.end());
+    // Kept until the scene goes: fields and bindings may still point at them.
+    auto gone = std::stable_partition(owned_.begin(), owned_.end(),
+                                      [](const auto& o) { return !o->destroy_pending_; });
+    for (auto it = gone; it != owned_.end(); ++it) {
+        (*it)->destroyed_ = true;
+        destroyed_.push_back(std::move(*it));
+    }
+    owned_.erase(gone, owned_.end());
+}
+
+void Scene::keep_removed(std::unique_ptr<Component> component) {
+    removed_.push_back(std::move(component));
 }
 
 }  // namespace ge

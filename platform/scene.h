@@ -39,14 +39,20 @@ class Scene {
     // Every object, parents before children (pre-order).
     std::vector<SceneObject*> all_objects() const;
 
-    // Removes objects whose destroy is pending (with their descendants).
+    // Takes objects whose destroy is pending (with their descendants) out of the scene.
     void collect_destroyed();
+    // Holds a component taken off its object until the scene goes.
+    void keep_removed(std::unique_ptr<Component> component);
 
   private:
     friend class SceneObject;
     void remove_from_roots(SceneObject* o);
     Engine* engine_;
     std::vector<std::unique_ptr<SceneObject>> owned_;
+    // Destroyed objects and removed components live on, out of the scene, until it goes, so
+    // that a field or binding still pointing at one touches nothing freed.
+    std::vector<std::unique_ptr<SceneObject>> destroyed_;
+    std::vector<std::unique_ptr<Component>> removed_;
     std::vector<SceneObject*> roots_;
 };
 

@@ -17,6 +17,7 @@ Engine& SceneObject::engine() const {
 }
 
 bool SceneObject::active_in_hierarchy() const {
+    if (destroyed_) return false;
     for (const SceneObject* o = this; o; o = o->parent_)
         if (!o->active_) return false;
     return true;
@@ -105,6 +106,7 @@ void SceneObject::remove(Component& c) {
     if (auto* source = dynamic_cast<AudioSource*>(&c); source && !source->clip.empty())
         engine().services().sound->stop(source->clip, source->output);
     engine().forget_component(&c);
+    scene_->keep_removed(std::move(*it));
     components_.erase(it);
 }
 

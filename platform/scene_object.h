@@ -57,9 +57,10 @@ class SceneObject {
     double local_rotation() const { return rotation_; }
     void set_local_rotation(double degrees);
 
-    // Destroyed at the end of the frame.
+    // Destroyed at the end of the frame: out of the scene, never shown again.
     void destroy();
     bool destroy_pending() const { return destroy_pending_; }
+    bool destroyed() const { return destroyed_; }
 
     template <class T, class... Args>
     T& add(Args&&... args) {
@@ -96,6 +97,7 @@ class SceneObject {
     std::string name_;
     bool active_ = true;
     bool destroy_pending_ = false;
+    bool destroyed_ = false;  // out of the scene
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     Vec2 local_;

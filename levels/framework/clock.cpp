@@ -9,7 +9,7 @@ namespace ge {
 std::string clock_text(float elapsed_seconds) {
     const int minutes = static_cast<int>(elapsed_seconds) / 60;
     const float seconds = std::fmod(elapsed_seconds, 60.0f);
-    const long shown = static_cast<long>(std::floor(seconds + 0.5f));
+    const long shown = std::lround(seconds);  // halves away from zero: up, for elapsed time
     return std::to_string(minutes) + "m : " + std::to_string(shown) + "s";
 }
 

@@ -60,8 +60,18 @@ void LevelController::run_pickup(const PickupRow& row) {
     SceneObject& room_object = **row.room_object;
     room_object.set_active(false);
     if (row.before) row.before();
-    post_item_notice((*row.icon)->sprite, row.message);
-    if (rules.pickup_sound) play(*rules.pickup_sound);
+    Field<AudioSource>* sound = row.silent ? nullptr : row.sound ? row.sound : rules.pickup_sound;
+    auto play_sound = [&] {
+        if (sound && *sound) play(*sound);
+    };
+    if (row.notice) {
+        const bool sound_first = rules.pickup_sound_before_fadeout;
+        post_item_notice((*row.icon)->sprite, row.message,
+                         sound_first ? Action(play_sound) : Action(), row.show_panel);
+        if (!sound_first) play_sound();
+    } else {
+        play_sound();
+    }
     if (row.stack) take_stack_item(*row.stack, room_object);
 }
 

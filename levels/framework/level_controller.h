@@ -29,8 +29,8 @@ struct LevelRules {
     std::vector<RoomRow> rooms;
     std::vector<Field<SceneObject>*> backgrounds;   // every room's background
     std::vector<Field<SceneObject>*> placeholders;  // every placeholder a room switch sets
-    std::vector<StaticViewRow> static_views;
-    std::vector<NamedAction> handlers;  // sound handlers, viewers, panels, puzzles
+    std::vector<StaticViewRow> static_views;        // what a tap on a slot opens
+    std::vector<NamedAction> handlers;              // sound handlers, viewers, panels, puzzles
 
     Field<AudioSource>* pickup_sound = nullptr;  // played by every pickup
     Field<AudioSource>* zoom_sound = nullptr;    // played on opening and closing, or none
@@ -40,6 +40,10 @@ struct LevelRules {
     Action message_icon;
     // Runs before a drag moves the slot; returns true when it handled the drag itself.
     std::function<bool(int slot)> on_drag;
+    // Runs at the end of every drop handler, after its rows (while the fill has not ended it).
+    SlotAction after_drop_rows;
+    // The pickup sound plays before the notice's fadeout is scheduled, not after.
+    bool pickup_sound_before_fadeout = false;
 };
 
 class LevelController : public Component {
@@ -81,7 +85,7 @@ class LevelController : public Component {
 
     // `before_fade` runs between the message and the scheduled fadeout (the house level's sound).
     void post_item_notice(const Sprite* icon, const std::string& message,
-                          const Action& before_fade = {});
+                          const Action& before_fade = {}, bool show_panel = true);
     void post_message_notice(const std::string& message);
     void fadeout();  // notice up: alpha 255 over 0.1 s, unscaled
     void fadeIN();   // notice away: alpha 0 over 1 s, scaled

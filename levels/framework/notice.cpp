@@ -16,14 +16,13 @@ void fade_notice_group(UiImage& notif, UiImage& slots, TextLabel& status, UiImag
 }
 
 void LevelController::post_item_notice(const Sprite* icon, const std::string& message,
-                                       const Action& before_fade) {
-    UiImage* image = Intract_Item->get<UiImage>();
-    if (image) {
+                                       const Action& before_fade, bool show_panel) {
+    if (UiImage* image = Intract_Item ? Intract_Item->get<UiImage>() : nullptr) {
         image->sprite = icon;
         image->color = Color::white();
     }
-    show(Notification_);
-    if (auto* text = Intract_Text->get<TextLabel>()) text->text = message;
+    if (show_panel) show(Notification_);
+    if (auto* text = Intract_Text ? Intract_Text->get<TextLabel>() : nullptr) text->text = message;
     if (before_fade) before_fade();
     invoke_later("fadeout", 0.1);
 }
@@ -31,12 +30,12 @@ void LevelController::post_item_notice(const Sprite* icon, const std::string& me
 void LevelController::post_message_notice(const std::string& message) {
     if (rules.message_icon) {
         rules.message_icon();
-    } else if (UiImage* image = Intract_Item->get<UiImage>()) {
+    } else if (UiImage* image = Intract_Item ? Intract_Item->get<UiImage>() : nullptr) {
         image->sprite = nullptr;
         image->color = Color::clear();
     }
     show(Notification_);
-    if (auto* text = Intract_Text->get<TextLabel>()) text->text = message;
+    if (auto* text = Intract_Text ? Intract_Text->get<TextLabel>() : nullptr) text->text = message;
     invoke_later("fadeout", 0.1);
 }
 

@@ -41,7 +41,14 @@ struct PickupRow {
     std::string message;                        // "Barrel Picked Up"
     Stack* stack = nullptr;                     // stack items are counted and listed in code
     Action before;                              // runs before the notice
+    Field<AudioSource>* sound = nullptr;        // this item's own sound, else the level's
+    bool silent = false;                        // no sound at all
+    bool notice = true;                         // post the notice at all
+    bool show_panel = true;                     // the notice shows `Notification_`
 };
+
+// Which drop handlers test a row: every one, or only these slots.
+using SlotList = std::vector<int>;
 
 // Using an item on a placeholder.
 struct PlacementRow {
@@ -54,6 +61,10 @@ struct PlacementRow {
     std::string failure;                     // printed on failure, or empty
     Field<UiImage>* icon_removed = nullptr;  // taken out of the slot list on success
     bool placeholder_must_be_shown = true;
+    SlotList slots;                        // empty: every drop handler
+    bool consume = true;                   // on success empty the slot, take the icon, refill
+    bool log_slot = true;                  // write the slot image to the log when consumed
+    Field<SceneObject>* tested = nullptr;  // object whose distance is tested, else the slot
 };
 
 // Dropping one of a stack on whichever free target it lands on.
@@ -61,12 +72,16 @@ struct StackRow {
     std::string icon;
     Stack* stack = nullptr;
     std::vector<StackTarget> targets;
+    SlotList slots;                       // empty: every drop handler
+    bool use_up_when_all_placed = false;  // else when the count reaches 0
+    bool log_slot = true;                 // write the slot image to the log when used up
 };
 
 // A drop that only runs an action: no distance test, no return home.
 struct ActionRow {
     std::string icon;
     SlotAction action;
+    SlotList slots;  // empty: every drop handler
 };
 
 using DropRow = std::variant<PlacementRow, StackRow, ActionRow>;
@@ -80,7 +95,7 @@ struct RoomRow {
     Action extras;
 };
 
-// Tapping a slot that shows a view-only item opens its close-up.
+// Tapping a slot that shows this item opens its close-up.
 struct StaticViewRow {
     std::string icon;
     Action show_close_up;  // after the zoom window has opened

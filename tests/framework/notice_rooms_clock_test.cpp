@@ -81,8 +81,9 @@ TEST(Clock, MinutesAreTruncatedAndSecondsRounded) {
         float elapsed;
         const char* text;
     };
-    for (Case c : {Case{0, "0m : 0s"}, Case{59.4f, "0m : 59s"}, Case{59.6f, "0m : 60s"},
-                   Case{60.2f, "1m : 0s"}, Case{125, "2m : 5s"}, Case{10800, "180m : 0s"}})
+    for (Case c : {Case{0, "0m : 0s"}, Case{0.49999997f, "0m : 0s"}, Case{0.5f, "0m : 1s"},
+                   Case{59.4f, "0m : 59s"}, Case{59.6f, "0m : 60s"}, Case{60.2f, "1m : 0s"},
+                   Case{125, "2m : 5s"}, Case{10800, "180m : 0s"}})
         EXPECT_EQ(clock_text(c.elapsed), c.text) << c.elapsed;
 }
 

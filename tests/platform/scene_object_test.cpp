@@ -1,3 +1,4 @@
+#include "platform/audio.h"
 #include "platform/scene.h"
 #include "tests/platform/probe.h"
 
@@ -106,6 +107,38 @@ TEST(Random, TheSameSeedGivesTheSameWholeNumbersWithinTheRange) {
         EXPECT_GE(x, -20);
         EXPECT_LT(x, 20);
     }
+}
+
+}  // namespace
+}  // namespace ge::testing
+
+namespace ge::testing {
+namespace {
+
+TEST(SceneObject, WhatWasDestroyedOrRemovedIsOutOfTheSceneButSafeToTouch) {
+    ProbeEngine p;
+    p.load(R"({"objects": [
+      {"name": "Controller", "components": [{"type": "Probe", "fields": {"target": "Spark"}},
+                                            {"type": "AudioSource", "clip": "click"}]},
+      {"name": "Spark", "size": [10, 10], "components": [{"type": "UiImage", "sprite": "a"}]},
+      {"name": "Switch", "pos": [500, 500], "size": [50, 50], "components": [
+        {"type": "UiImage", "sprite": "b"},
+        {"type": "Button", "on_click": [{"target": "Spark", "op": "SetActive", "arg": {"int": 1}}]}]}]})");
+    Probe& probe = *p.object("Controller").get<Probe>();
+    AudioSource* source = p.object("Controller").get<AudioSource>();
+    p.engine.destroy_later(p.object("Spark"), 0.05);
+    p.engine.remove_later(*source, 0.05);
+    p.frames(5);
+    EXPECT_EQ(p.engine.scene()->find("Spark"), nullptr);
+    EXPECT_EQ(p.object("Controller").get<AudioSource>(), nullptr);
+    const std::size_t requests = p.engine.headless_host().requests.size();
+    source->play();  // a field still pointing at it: plays nothing
+    EXPECT_EQ(p.engine.headless_host().requests.size(), requests);
+    p.engine.pointer_down({500, 500});
+    p.engine.pointer_up({500, 500});
+    probe.target->set_active(true);
+    EXPECT_FALSE(probe.target->active_in_hierarchy());  // never shown again
+    for (const DrawItem& item : p.engine.draw_list()) EXPECT_NE(item.object, probe.target.get());
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST(HandlerEnded, EveryEntryPointCatchesItWithOneErrorLineAndTheNextEventRuns) 
     };
     p.engine.pointer_down({100, 100});
     p.engine.pointer_up({100, 100});
-    EXPECT_EQ(p.count_log("ping"), 1);  // the next binding of the click still runs
+    EXPECT_EQ(p.count_log("ping"), 0);  // the click's later bindings are part of the ended handler
     ended_once("click");
     probe(p).invoke_later("end_early", 0.0);
     p.frames(1);
