@@ -55,6 +55,7 @@ void Engine::step(double dt) {
         physics_accumulator_ -= kPhysicsStep;
         run_for_components(&Component::fixed_update);
     }
+    run_startups();  // what the physics steps made starts before its first frame step
     update_hover();
     run_for_components(&Component::update);
     run_delayed_calls();

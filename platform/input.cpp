@@ -104,22 +104,22 @@ void Engine::pointer_up(Vec2 canvas) {
         press_taken_ = false;
         return;
     }
+    // The pressed object hears the release first; then a drag ends, or else a click lands.
     SceneObject* pressed = press_object_;
     press_object_ = nullptr;
-    if (dragging_) {
-        dragging_ = false;
-        SceneObject* dragged = drag_object_;
-        drag_object_ = nullptr;
-        if (PointerRelay* relay = relay_for(dragged, Event::end_drag))
-            run(relay->bindings(Event::end_drag), "end_drag");
-        if (PointerRelay* relay = relay_for(hit_test(canvas), Event::up))
-            run(relay->bindings(Event::up), "up");
-        return;
-    }
+    const bool was_dragging = dragging_;
+    SceneObject* dragged = drag_object_;
+    dragging_ = false;
+    drag_object_ = nullptr;
     if (!pressed) return;
     Scene* scene = scene_.get();
     if (PointerRelay* relay = relay_for(pressed, Event::up)) run(relay->bindings(Event::up), "up");
     if (scene_.get() != scene) return;
+    if (was_dragging) {
+        if (PointerRelay* relay = relay_for(dragged, Event::end_drag))
+            run(relay->bindings(Event::end_drag), "end_drag");
+        return;
+    }
     SceneObject* target = click_target(pressed);
     if (!target || target != click_target(hit_test(canvas))) return;
     if (auto* button = target->get<Button>(); button && button->enabled && button->interactable)

@@ -69,6 +69,24 @@ TEST(Input, ADragGoesToTheRelayOfTheObjectOrItsParentAndCancelsTheClick) {
     EXPECT_EQ(p.count_log("clicked"), 1);
 }
 
+TEST(Input, TheReleaseGoesToThePressedObjectBeforeTheDragEnds) {
+    ProbeEngine p;
+    p.load(R"({"objects": [{"name": "Controller", "components": [{"type": "Probe"}]},
+      {"name": "Tile", "pos": [100, 100], "size": [60, 60], "components": [
+        {"type": "UiImage", "sprite": "a"},
+        {"type": "PointerRelay",
+         "on_up": [{"target": "Controller", "op": "say", "arg": {"text": "up"}}],
+         "on_drag": [{"target": "Controller", "op": "say", "arg": {"text": "drag"}}],
+         "on_end_drag": [{"target": "Controller", "op": "say", "arg": {"text": "end"}}]}]},
+      {"name": "Elsewhere", "pos": [600, 600], "size": [60, 60], "components": [
+        {"type": "UiImage", "sprite": "b"},
+        {"type": "PointerRelay", "on_up": [{"target": "Controller", "op": "say", "arg": {"text": "wrong up"}}]}]}]})");
+    p.engine.pointer_down({100, 100});
+    p.engine.pointer_move({600, 600});
+    p.engine.pointer_up({600, 600});
+    EXPECT_EQ(p.engine.log().lines(), (std::vector<std::string>{"drag", "up", "end"}));
+}
+
 TEST(Input, HoverEntersSaysOverEveryFrameAndExits) {
     ProbeEngine p;
     p.load(kBoard);
