@@ -11,7 +11,6 @@ namespace ge {
 void Main_Script::start() {
     LevelController::start();
     Sword_Count = 0;
-    telescope_audio_object_ = &Telescope_Audio->object();
 }
 
 void Main_Script::update() {

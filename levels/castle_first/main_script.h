@@ -179,10 +179,6 @@ class Main_Script : public LevelController {
     void symbol_check();
     void count_labels();
     void show_telescope_view();
-    AudioSource* telescope_audio() const;
-
-    // Where the telescope's sound source lives, so its removal can be seen.
-    SceneObject* telescope_audio_object_ = nullptr;
 
     Stack swords_;
     Stack buttons_;

@@ -72,7 +72,7 @@ void Main_Script::Key_Anim_Fadein() {
 
 void Main_Script::Telescope_Reveal() {
     Telescope_Anim->play("Telescope_Anim");
-    if (AudioSource* audio = telescope_audio()) audio->play();
+    play(Telescope_Audio);  // once the source is removed, this plays nothing
     Telescope_Sound();
     Telescop_Symbol_Reveal = true;
     Telescope_Button->interactable = false;
@@ -81,11 +81,7 @@ void Main_Script::Telescope_Reveal() {
 // The telescope's sound source goes away once its sound has played; once gone, the telescope
 // is silent.
 void Main_Script::Telescope_Sound() {
-    if (AudioSource* audio = telescope_audio()) engine().remove_later(*audio, 5.0);
-}
-
-AudioSource* Main_Script::telescope_audio() const {
-    return telescope_audio_object_ ? telescope_audio_object_->get<AudioSource>() : nullptr;
+    engine().remove_later(*Telescope_Audio, 5.0);
 }
 
 void Main_Script::Chain_Click_Anim() {
