@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/game_components.h"
 #include "platform/engine.h"
+#include "tests/support/test_game.h"
 #include "tools/escape_play/play_script.h"
 
 namespace {
@@ -16,12 +16,8 @@ struct Playthrough {
 };
 
 Playthrough play(const std::string& script_file) {
-    ge::ContentLibrary content(GE_CONTENT_DIR);
-    ge::ComponentRegistry registry;
-    ge::register_game_components(registry);
-    ge::Engine engine(content, registry);
-    ge::LoadReport report;
-    engine.read_build_index(content.root() / "scenes" / "build_index.json", report);
+    ge::testing::TestGame game;  // the real content and registry
+    ge::Engine& engine = game.engine;
     auto parsed = ge::play::load_script(script_file);
     EXPECT_TRUE(parsed.ok());
     ge::play::Runner runner(engine);

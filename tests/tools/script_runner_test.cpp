@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/game_components.h"
 #include "platform/scene.h"
+#include "tests/support/test_game.h"
 #include "tiny_scene.h"
 
 namespace {
@@ -283,12 +283,8 @@ TEST(PlayScriptStart, LoadsTheLowestBuildIndexWhenTheScriptNamesNoScene) {
 namespace {
 
 TEST(PlayScriptKey, AKeyGoesDownForTheFrameThatFollows) {
-    ge::ContentLibrary content(GE_CONTENT_DIR);
-    ge::ComponentRegistry registry;
-    ge::register_game_components(registry);
-    ge::Engine engine(content, registry);
-    ge::LoadReport report;
-    engine.read_build_index(content.root() / "scenes" / "build_index.json", report);
+    ge::testing::TestGame game;  // the real content and registry
+    ge::Engine& engine = game.engine;
     auto parsed =
         ge::play::parse_script("scene test_spawner\nkey space\nwait 1\nkey space\n", "keys.play");
     ASSERT_TRUE(parsed.ok());
