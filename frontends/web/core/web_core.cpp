@@ -164,6 +164,11 @@ EMSCRIPTEN_KEEPALIVE const char* ge_script_result() {
     return hand_over(out);
 }
 
+// The game clock: scaled seconds since the game started.
+EMSCRIPTEN_KEEPALIVE double ge_clock() {
+    return engine() ? engine()->time() : 0.0;
+}
+
 // Frames the script has stepped.
 EMSCRIPTEN_KEEPALIVE int ge_frames() {
     return core().runner ? static_cast<int>(core().runner->frames()) : 0;

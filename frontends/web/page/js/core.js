@@ -24,6 +24,7 @@ export async function start_core() {
     script_playing: c('ge_script_playing', 'number', []),
     script_result: c('ge_script_result', 'string', []),
     script_frames: c('ge_frames', 'number', []),
+    clock: c('ge_clock', 'number', []),
     // The draw list of the last frame: a view into the core's memory, valid until the next call.
     items() {
       const count = draw_count();

@@ -76,12 +76,18 @@ function run(core) {
   let script_playing = false;
   let driver_busy = 0;
 
+  // Plays a script on a fresh game; "" when it started, else its malformed lines. When it has
+  // ended, `script_result` holds its failures and notes ("" when it all held).
   page.play_script = (text, file) => {
+    page.script_result = null;
     const errors = core.script_begin(text, file);
     script_playing = errors === '';
     return errors;
   };
   page.speed = 1;  // frames a script advances per displayed frame
+  page.script_frames = () => core.script_frames();
+  page.touches = () => pointer.touches;
+  page.clock = () => core.clock();
   page.to_client = (x, y) => to_client(view, x, y);
 
   const driver = (event) => {
@@ -110,8 +116,12 @@ function run(core) {
           break;
         case 'touch':
         case 'screenshot':
-          if (window.geDriver) driver({ ...e, client: to_client(view, e.x || 0, e.y || 0) });
-          else core.script_done_one();
+          if (window.geDriver) {
+            driver({ ...e, client: to_client(view, e.x || 0, e.y || 0) });
+          } else {  // no driver: the script's touches go straight to the game, no pictures
+            if (e.event === 'touch') core.pointer({ down: 0, move: 1, up: 2 }[e.kind], e.x, e.y);
+            core.script_done_one();
+          }
           break;
       }
     }
@@ -135,7 +145,8 @@ function run(core) {
     }
     if (script_playing && !core.script_playing() && driver_busy === 0) {
       script_playing = false;
-      if (window.geDriver) window.geDriver(JSON.stringify({ event: 'finished', result: core.script_result() }));
+      page.script_result = core.script_result();
+      if (window.geDriver) window.geDriver(JSON.stringify({ event: 'finished', result: page.script_result }));
     }
 
     // ---- draw ----
@@ -145,8 +156,7 @@ function run(core) {
     page.frame_work.push(performance.now() - started);
     if (page.frame_work.length > 20000) page.frame_work.splice(0, 10000);
     if (page.frame_gaps.length > 20000) page.frame_gaps.splice(0, 10000);
-    if (!page.ready) {
-      page.ready = true;
+    if (page.timing.first_frame === undefined) {
       page.timing.first_frame = performance.now();  // since navigation started
       loading.stop();
     }
@@ -154,6 +164,7 @@ function run(core) {
       page.timing.all_sprites = performance.now();
   };
   requestAnimationFrame(frame);
+  page.ready = true;
 }
 
 boot();

@@ -12,7 +12,8 @@ export function listen(canvas, core, view, on_first_press) {
   let active = null;  // the pointer id driving the game
   let last = null;    // where it was last, in canvas pixels
   let unlocked = false;
-  const state = { mouse: null };  // where the mouse hovers, for a cursor drawn by hand
+  // Where the mouse hovers (for a cursor drawn by hand); how many touches reached the game.
+  const state = { mouse: null, touches: 0 };
 
   const point = (e) => to_canvas(view(), e.clientX, e.clientY);
 
@@ -28,6 +29,7 @@ export function listen(canvas, core, view, on_first_press) {
     if (!inside(p)) return;  // on the bars
     active = e.pointerId;
     last = p;
+    if (e.pointerType === 'touch') ++state.touches;
     try { canvas.setPointerCapture(e.pointerId); } catch (_) { /* already gone */ }
     core.pointer(DOWN, p.x, p.y);
   }, { passive: false });
