@@ -62,8 +62,7 @@ class ProbeEngine {
     }
     SceneObject& object(std::string_view name) { return *engine.scene()->find(name); }
     int count_log(std::string_view line) const {
-        const auto& l = engine.log().lines();
-        return static_cast<int>(std::count(l.begin(), l.end(), line));
+        return static_cast<int>(engine.log().count(line));
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.step(1.0 / 60.0);
