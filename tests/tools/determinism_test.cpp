@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "platform/engine.h"
+#include "play_script/play_script.h"
 #include "tests/support/test_game.h"
-#include "tools/escape_play/play_script.h"
 
 namespace {
 
