@@ -86,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
             "objects/A: Button.on_click[0].target: no object named 'Nobody'"},
         BrokenScene{
             "unknown operation",
-            R"({"objects": [{"name": "P", "components": [{"type": "Probe"}]}, {"name": "A", "components": [{"type": "Button", "on_click": [{"target": "P", "op": "pong"}]}]}]})",
-            "objects/A: Button.on_click[0].op: no operation 'pong' on 'P' (Probe)"},
+            R"({"objects": [{"name": "P", "components": [{"type": "Probe"}]}, {"name": "A", "components": [{"type": "Button", "on_click": [{"target": "P", "op": "pang"}]}]}]})",
+            "objects/A: Button.on_click[0].op: no operation 'pang' on 'P' (Probe)"},
         BrokenScene{
             "wrong argument",
             R"({"objects": [{"name": "P", "components": [{"type": "Probe"}]}, {"name": "A", "components": [{"type": "Button", "on_click": [{"target": "P", "op": "count", "arg": {"text": "3"}}]}]}]})",
