@@ -32,6 +32,22 @@ TEST_F(DragAndDrop, DraggingMovesTheSlotImageUnderTheDragContainer) {
     EXPECT_TRUE(game.logged("fixture_key"));
 }
 
+TEST_F(DragAndDrop, ASlotBlankedWhileHeldGoesBackUnderItsCellOnRelease) {
+    take_key();
+    take_gem(1);
+    game.frames(7);
+    ASSERT_EQ(shown(2), "fixture_gem");
+    const Vec2 from = slot(2).object().position();
+    game.engine.pointer_down(from);
+    game.engine.pointer_move(from + Vec2{0, -300});
+    ASSERT_EQ(slot(2).object().parent(), level().Ideal_Parent.get());
+    slot(2).sprite = nullptr;  // as the clear rule blanks a slot past the end of the list
+    game.frames(1);
+    game.engine.pointer_up(from + Vec2{0, -300});
+    EXPECT_EQ(slot(2).object().parent(), level().slot_parent[1].get());
+    EXPECT_EQ(slot(2).object().position(), level().Slot_Child[1]->position());
+}
+
 TEST_F(DragAndDrop, ThePlacementRadiusIsExclusive) {
     ready_for_the_door();
     struct Case {

@@ -24,6 +24,20 @@ TEST_F(Notice, ShowsItsIconAndMessageAfterATenthOfASecondThenWearsAway) {
     EXPECT_TRUE(game.object("Notification_").active_self());  // shown at alpha 0
 }
 
+TEST_F(Notice, ALongPauseQueuesAFewThousandFadeAwaysAndTheNoticeIsGoneSoonAfterTheResume) {
+    game.seconds(4);
+    take_key();
+    game.frames(13);
+    ASSERT_GE(alpha(), 1.0f);
+    game.engine.set_time_scale(0);
+    game.seconds(600);
+    EXPECT_LT(game.engine.pending_calls(), 3 * 60 + FadeAwaySchedule::kEnough);
+    EXPECT_GE(alpha(), 1.0f);  // the pause itself hides nothing
+    game.engine.set_time_scale(1);
+    game.seconds(3.1);  // the fade-aways of the pause fall due together and wear it all away
+    EXPECT_LT(alpha(), 1.0f / 255);
+}
+
 // The notice is invisible until its first fadeout, also before the first fade-away is due.
 TEST_F(Notice, APickupInTheFirstSecondsShowsTheNoticeOnlyAfterATenthOfASecond) {
     EXPECT_EQ(alpha(), 0.0f);
