@@ -1,8 +1,9 @@
 #include "game/game_components.h"
 
-#include "levels/castle_first/castle_first.h"
+#include "levels/castle_first/main_script.h"
 #include "levels/fixture/fixture_level.h"
 #include "levels/framework/fade.h"
+#include "levels/park/park_main_script.h"
 #include "prototypes/prototypes.h"
 #include "shell/shell.h"
 #include "widgets/widgets.h"
@@ -11,8 +12,10 @@ namespace ge {
 
 void register_game_components(ComponentRegistry& registry) {
     registry.add<fade>();
+    // The levels, one line each.
     registry.add<Fixture_Level>();
-    register_castle_first(registry);
+    registry.add<Main_Script>();
+    registry.add<Park_Main_Script>();
     register_widgets(registry);
     register_prototypes(registry);
     register_shell(registry);

@@ -60,7 +60,7 @@ TEST_F(Stacks, TheLastSwordPlacedFromSlotThreeClosesUpTheBar) {
     EXPECT_EQ(slot_sprite(4), "Barrel_Icon");
     frames(1);
     EXPECT_EQ(slot_sprite(4), "");
-    EXPECT_FALSE(main().holds(main().Sword_Icon.get()));
+    EXPECT_FALSE(main().holds("Sword_Icon"));
 }
 
 // The first button's socket takes a drop within 50; the second socket within 100.
@@ -105,7 +105,7 @@ TEST_F(Stacks, BothButtonsPlacedTakeTheButtonLabelsAway) {
     drag_slot_to(1, "Button_1_PlaceHolder");
     drag_slot_to(1, "Button_2_PlaceHolder");
     frames(2);
-    EXPECT_FALSE(main().holds(main().Button_Icon.get()));
+    EXPECT_FALSE(main().holds("Button_Icon"));
     EXPECT_FALSE(shown("Slot_1_Button_Count"));
     EXPECT_FALSE(shown("Slot_2_Button_Count"));
 }
@@ -169,8 +169,49 @@ TEST_F(Stacks, AStackObjectWithoutItsTagIsTakenButNotCounted) {
     take({"Sword_2_Pickup"});
     EXPECT_FALSE(shown("Sword_2_Obj"));
     EXPECT_EQ(main().Sword_Count, 0);
-    EXPECT_FALSE(main().holds(main().Sword_Icon.get()));
+    EXPECT_FALSE(main().holds("Sword_Icon"));
     EXPECT_EQ(text("Intract_Text"), "Sword Picked Up");
+}
+
+// Each stack's count shows over the first slot showing its icon and nowhere else, whatever
+// moved through the bar before.
+TEST_F(Stacks, ACountLabelIsBlankOverEverySlotThatNoLongerShowsItsStack) {
+    auto expect_labels_follow_the_stacks = [&](const std::string& after) {
+        struct Stack {
+            const char* icon;
+            std::vector<std::string> labels;
+            int count;
+        };
+        const Stack stacks[] = {
+            {"Sword_Icon",
+             {"Sl__1_Count", "Sl__2_Count", "Sl__3_Count", "Sl__4_Count", "Sl__5_Count",
+              "Sl__6_Count"},
+             main().Sword_Count},
+            {"Button_Icon",
+             {"Slot_1_Button_Count", "Slot_2_Button_Count"},
+             main().Button_Count_Int},
+        };
+        for (const Stack& st : stacks) {
+            const int first = slot_of(st.icon);
+            for (std::size_t i = 0; i < st.labels.size(); ++i) {
+                const bool here = first == static_cast<int>(i) + 1;
+                EXPECT_EQ(text(st.labels[i]), here ? std::to_string(st.count) : "")
+                    << st.labels[i] << " after " << after;
+            }
+        }
+    };
+    take({"Button_1_Pickup"});
+    take({"Sword_1_Pickup", "Sword_2_Pickup"});
+    take_item("Barrel_Pick_Up", "Barrel_Icon");
+    expect_labels_follow_the_stacks("taking a button, two swords and the barrel");
+    run("Goto_3rd_BG");
+    drag_slot_to(1, "Button_1_PlaceHolder");  // the only button leaves from slot 1
+    frames(1);
+    expect_labels_follow_the_stacks("placing the button");
+    drag_slot_to(slot_of("Barrel_Icon"), "ph_1");
+    frames(1);
+    expect_labels_follow_the_stacks("hanging the barrel");
+    EXPECT_EQ(slot_sprite(1), "Sword_Icon");
 }
 
 }  // namespace
