@@ -71,8 +71,7 @@ struct Malformed {
 
 // A plain decimal ("2.5", "-200", "1e3"); strtod alone would also take spaces, '+' and hex.
 bool parse_number(const std::string& word, double& value) {
-    if (word.empty() || word.find_first_not_of("0123456789.-eE") != std::string::npos)
-        return false;
+    if (word.empty() || word.find_first_not_of("0123456789.-eE") != std::string::npos) return false;
     char* end = nullptr;
     value = std::strtod(word.c_str(), &end);
     return end == word.c_str() + word.size() && std::isfinite(value);

@@ -32,10 +32,9 @@ void DrawExport::fill(const DrawList& list) {
             text = number_of(item.sprite->name);
         }
         const Color c = clamped(item.tint);
-        items_.insert(items_.end(),
-                      {kind, item.rect.x, item.rect.y, item.rect.w, item.rect.h, item.rotation, c.r,
-                       c.g, c.b, c.a, item.font_size, static_cast<float>(item.align),
-                       static_cast<float>(text)});
+        items_.insert(items_.end(), {kind, item.rect.x, item.rect.y, item.rect.w, item.rect.h,
+                                     item.rotation, c.r, c.g, c.b, c.a, item.font_size,
+                                     static_cast<float>(item.align), static_cast<float>(text)});
     }
 }
 

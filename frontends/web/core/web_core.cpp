@@ -131,7 +131,8 @@ EMSCRIPTEN_KEEPALIVE const char* ge_script_begin(const char* text, const char* f
         return hand_over(errors);
     }
     std::string error;
-    if (!new_session(error)) return hand_over(std::string(file) + ": cannot read the build index: " + error);
+    if (!new_session(error))
+        return hand_over(std::string(file) + ": cannot read the build index: " + error);
     Core& c = core();
     c.finger = web::DriverFinger(c.host);
     c.runner = std::make_unique<play::Runner>(*engine());
