@@ -1,6 +1,7 @@
 #include "game/game_components.h"
 
 #include "levels/castle_first/castle_first.h"
+#include "levels/castle_second/castle_second.h"
 #include "levels/fixture/fixture_level.h"
 #include "levels/framework/fade.h"
 #include "prototypes/prototypes.h"
@@ -13,6 +14,7 @@ void register_game_components(ComponentRegistry& registry) {
     registry.add<fade>();
     registry.add<Fixture_Level>();
     register_castle_first(registry);
+    register_castle_second(registry);
     register_widgets(registry);
     register_prototypes(registry);
     register_shell(registry);

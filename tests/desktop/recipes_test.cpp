@@ -25,7 +25,7 @@ TEST(SoundRecipes, EveryClipOfTheGameRendersAudibly) {
         float peak = 0.0f;
         for (float s : samples) peak = std::max(peak, std::abs(s));
         EXPECT_NEAR(peak, clip.peak, 0.01) << clip.name;
-        if (clip.name == "bgm") {
+        if (clip.loop) {  // music
             EXPECT_TRUE(clip.loop);
             EXPECT_GE(seconds, 20.0);
             EXPECT_LE(seconds, 30.0);
