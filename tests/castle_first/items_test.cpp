@@ -208,5 +208,29 @@ TEST_F(Items, HoveringTheLevelShowsTheCastleCursor) {
     engine().pointer_up({700, 500});
 }
 
+// Every slot that shows an item can be dragged: the barrel works from slot 5 too.
+TEST_F(Items, AnItemInTheLastSlotsCanBeUsed) {
+    take_item("Ladder_Pick_Up", "Ladder_Icon");
+    take_item("Key_Pick_Up", "Key_Icon");
+    take_item("Telescope_PickUp", "Telescope_Icon");
+    take({"Sword_1_Pickup"});
+    take_item("Barrel_Pick_Up", "Barrel_Icon");
+    ASSERT_EQ(slot_of("Barrel_Icon"), 5);
+    run("Goto_3rd_BG");
+    drag_slot_to(5, "ph_1");
+    EXPECT_TRUE(logged("Barrel_placed"));
+    EXPECT_TRUE(main().Light_Reveal);
+}
+
+// A dragged slot goes back in its place among its cell's children, under its count labels.
+TEST_F(Items, ADraggedSlotReturnsUnderItsCountLabels) {
+    take_item("Barrel_Pick_Up", "Barrel_Icon");
+    SceneObject& cell = object("slot_1_parent");
+    const std::vector<SceneObject*> before = cell.children();
+    drag_slot(1, {960, 300});  // nowhere
+    frames(1);
+    EXPECT_EQ(cell.children(), before);
+}
+
 }  // namespace
 }  // namespace ge::testing
