@@ -2,6 +2,7 @@
 // reveals its frame step tests.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "levels/castle_second/mainscript_castle_v2.h"
@@ -207,7 +208,8 @@ bool MainScript_Castle_V2::grid_solved(const WindowGrid& grid) const {
 void MainScript_Castle_V2::press_sphere(const Sphere& s) {
     const double y = s.sphere->rotation();
     char angles[64];
-    std::snprintf(angles, sizeof angles, "(0.0, %.1f, 0.0)", y);
+    std::snprintf(angles, sizeof angles, y == std::floor(y) ? "(0.0, %.1f, 0.0)" : "(0.0, %g, 0.0)",
+                  y);
     print(angles);
     for (int p = 1; p <= 4; ++p) {
         if (y != 90.0 * (p - 1)) continue;
