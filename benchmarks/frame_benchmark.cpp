@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "game/game_components.h"
+#include "game/session.h"
 #include "platform/engine.h"
 
 namespace {
@@ -33,10 +33,8 @@ std::string crowded_fixture(int extra) {
 }
 
 void BM_Frame(benchmark::State& state) {
-    ge::ContentLibrary content(GE_CONTENT_DIR);
-    ge::ComponentRegistry registry;
-    ge::register_game_components(registry);
-    ge::Engine engine(content, registry);
+    ge::Session session;
+    ge::Engine& engine = session.engine();
     ge::LoadReport report;
     if (!engine.load_scene_text(crowded_fixture(static_cast<int>(state.range(0))), "crowded",
                                 report)) {

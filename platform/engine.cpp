@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/audio.h"
 #include "platform/ui.h"
 
 namespace ge {
@@ -325,6 +326,7 @@ void Engine::install(std::unique_ptr<Scene> scene) {
     std::vector<Component*> fresh;
     for (SceneObject* o : scene->all_objects())
         for (const auto& c : o->components()) fresh.push_back(c.get());
+    stop_scene_loops();
     scene_.reset();
     delayed_.clear();
     routines_.clear();
@@ -337,6 +339,16 @@ void Engine::install(std::unique_ptr<Scene> scene) {
     scene_ = std::move(scene);
     unstarted_ = std::move(fresh);
     run_startups();
+}
+
+// The outgoing scene's looping clips end with it; one-shot clips ring out.
+void Engine::stop_scene_loops() {
+    if (!scene_) return;
+    for (SceneObject* o : scene_->all_objects())
+        for (const auto& c : o->components())
+            if (auto* source = dynamic_cast<const AudioSource*>(c.get());
+                source && source->loop && !source->clip.empty())
+                services_.sound->stop(source->clip, source->output);
 }
 
 std::shared_ptr<AsyncLoad> Engine::load_scene_async(int build_index) {

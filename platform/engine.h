@@ -2,6 +2,8 @@
 // The engine: one main loop, stepped by the front-end frame by frame with the elapsed time.
 // Deterministic: it never reads a wall clock.
 //
+// A scene that replaces another stops the old one's looping clips before the new one starts.
+//
 // One frame (step):  start-ups -> physics steps (0.02 s of scaled time each) -> hover
 //   -> frame steps -> delayed calls due -> routines -> cross-fades -> end of frame (destroys,
 //   background loads finishing).
@@ -180,6 +182,7 @@ class Engine {
     };
 
     void install(std::unique_ptr<Scene> scene);
+    void stop_scene_loops();
     void call_operation(Component& target, std::string_view operation, const Argument& argument);
     void run_startups();
     void run_for_components(void (Component::*step)());

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "frontends/desktop/renderer.h"
 #include "platform/sprite.h"
+#include "renderer/renderer.h"
 
 namespace ge::desktop {
 

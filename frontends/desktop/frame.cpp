@@ -1,9 +1,9 @@
 #include "frontends/desktop/frame.h"
 
 #include "frontends/desktop/cursor.h"
-#include "frontends/desktop/renderer.h"
 #include "frontends/desktop/window.h"
 #include "platform/engine.h"
+#include "renderer/renderer.h"
 
 namespace ge::desktop {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "frontends/desktop/viewport.h"
+#include "renderer/viewport.h"
 
 namespace ge {
 class Engine;

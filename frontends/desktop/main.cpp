@@ -4,14 +4,14 @@
 
 #include "frontends/desktop/frame.h"
 #include "frontends/desktop/frame_clock.h"
-#include "frontends/desktop/game.h"
 #include "frontends/desktop/host.h"
 #include "frontends/desktop/input.h"
 #include "frontends/desktop/options.h"
 #include "frontends/desktop/recorder.h"
-#include "frontends/desktop/renderer.h"
 #include "frontends/desktop/script_modes.h"
 #include "frontends/desktop/window.h"
+#include "game/session.h"
+#include "renderer/renderer.h"
 
 using namespace ge::desktop;
 
@@ -30,7 +30,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "escape: %s\n%s", error.c_str(), kUsage);
         return 2;
     }
-    Game game(options.content_dir);
+    ge::SessionPaths paths;
+    if (!options.content_dir.empty()) paths.content = options.content_dir;
+    ge::Session game(paths);
     if (!game.read_build_index(error)) return fail(error);
     if (!options.screenshot.empty()) return write_scene_screenshot(game, options);  // no window
 
@@ -60,7 +62,6 @@ int main(int argc, char** argv) {
             for (SDL_Event e; SDL_PollEvent(&e);)
                 host.act(input.handle(e, window.pointing()), window);
             game.engine().step(clock.tick());
-            host.after_step();
 
             // ---- draw ----
             show_frame(window, renderer, game.engine(), host.cursor);

@@ -7,13 +7,13 @@
 
 #include "frontends/desktop/frame.h"
 #include "frontends/desktop/frame_clock.h"
-#include "frontends/desktop/game.h"
 #include "frontends/desktop/host.h"
 #include "frontends/desktop/options.h"
-#include "frontends/desktop/renderer.h"
-#include "frontends/desktop/screenshot.h"
 #include "frontends/desktop/window.h"
-#include "tools/escape_play/play_script.h"
+#include "game/session.h"
+#include "play_script/play_script.h"
+#include "renderer/renderer.h"
+#include "renderer/screenshot.h"
 
 namespace ge::desktop {
 namespace {
@@ -34,7 +34,7 @@ int report(const play::RunResult& result, const Options& options) {
 }
 
 // SCENE when given; else the script's own `scene` line, or the first scene that loads.
-bool load_scene_for(Game& game, const Options& options, bool has_script) {
+bool load_scene_for(Session& game, const Options& options, bool has_script) {
     if (options.scene.empty() && has_script) return true;
     std::string error;
     if (game.load_start_scene(options.scene, error)) return true;
@@ -44,7 +44,7 @@ bool load_scene_for(Game& game, const Options& options, bool has_script) {
 
 }  // namespace
 
-int play_script_in_window(Game& game, Window& window, Renderer& renderer, Host& host,
+int play_script_in_window(Session& game, Window& window, Renderer& renderer, Host& host,
                           InputRouter& input, const Options& options, FrameStats& stats) {
     auto script = read_script(options);
     if (!script || !load_scene_for(game, options, true)) return 1;
@@ -54,23 +54,23 @@ int play_script_in_window(Game& game, Window& window, Renderer& renderer, Host& 
     input.game_input = false;  // the script plays, not the mouse
     FrameClock clock;
     auto last_shown = Clock::now() - std::chrono::seconds(1);
-    runner.on_frame = [&](Engine& engine) {
+    runner.begin(*script);
+    while (runner.advance()) {
         stats.begin();
         for (SDL_Event e; SDL_PollEvent(&e);) host.act(input.handle(e, window.pointing()), window);
-        host.after_step();
         // Fast: a frame on screen now and then, as often as the display shows them.
         const bool show =
             !options.fast || Clock::now() - last_shown >= std::chrono::milliseconds(16);
         if (show) {
-            show_frame(window, renderer, engine, host.cursor);
+            show_frame(window, renderer, game.engine(), host.cursor);
             stats.shown();
             last_shown = Clock::now();
         }
         if (!options.fast) clock.pace(play::Runner::kFrame);
         if (host.quit_requested() || (options.frames > 0 && stats.frames() >= options.frames))
             runner.request_stop();
-    };
-    const play::RunResult result = runner.run(*script);
+    }
+    const play::RunResult& result = runner.result();
     show_frame(window, renderer, game.engine(), host.cursor);  // where the script ended
     if (host.quit_requested()) {
         std::fprintf(stderr, "escape: window closed before the end of %s\n",
@@ -80,7 +80,7 @@ int play_script_in_window(Game& game, Window& window, Renderer& renderer, Host& 
     return report(result, options);
 }
 
-int write_scene_screenshot(Game& game, const Options& options) {
+int write_scene_screenshot(Session& game, const Options& options) {
     std::optional<play::Script> script;
     if (!options.script.empty() && !(script = read_script(options))) return 1;
     if (!load_scene_for(game, options, script.has_value())) return 1;

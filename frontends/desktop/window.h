@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "frontends/desktop/viewport.h"
+#include "renderer/viewport.h"
 
 namespace ge::desktop {
 

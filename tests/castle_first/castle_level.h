@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/game_components.h"
+#include "game/session.h"
 #include "levels/castle_first/main_script.h"
 #include "platform/engine.h"
 
@@ -19,13 +19,11 @@ namespace ge::testing {
 class CastleLevel : public ::testing::Test {
   protected:
     void SetUp() override {
-        content_ = std::make_unique<ContentLibrary>(GE_CONTENT_DIR);
-        register_game_components(registry_);
-        engine_ = std::make_unique<Engine>(*content_, registry_);
-        LoadReport report;
-        ASSERT_TRUE(engine_->read_build_index(content_->root() / "scenes/build_index.json", report))
-            << report.text();
-        ASSERT_TRUE(engine_->load_scene(2, report)) << report.text();
+        session_ = std::make_unique<Session>();
+        engine_ = &session_->engine();
+        std::string error;
+        ASSERT_TRUE(session_->read_build_index(error)) << error;
+        ASSERT_TRUE(session_->load_start_scene("2", error)) << error;
         main_ = object("Castle_Canvas").get<Main_Script>();
         ASSERT_NE(main_, nullptr);
         frames(1);
@@ -111,9 +109,8 @@ class CastleLevel : public ::testing::Test {
     }
 
   private:
-    std::unique_ptr<ContentLibrary> content_;
-    ComponentRegistry registry_;
-    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<Session> session_;
+    Engine* engine_ = nullptr;
     Main_Script* main_ = nullptr;
 };
 

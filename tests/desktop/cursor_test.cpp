@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "frontends/desktop/sprite_cache.h"
 #include "platform/sprite.h"
+#include "renderer/sprite_cache.h"
 
 namespace {
 

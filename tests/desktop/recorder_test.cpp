@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "frontends/desktop/game.h"
 #include "frontends/desktop/input.h"
+#include "game/session.h"
 #include "platform/ui.h"
-#include "tools/escape_play/play_script.h"
+#include "play_script/play_script.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using ge::desktop::Viewport;
 // A window with bars at the sides, fed with SDL events as a player makes them.
 class Player {
   public:
-    Player(ge::desktop::Game& game, ge::desktop::SessionRecorder& recorder)
+    Player(ge::Session& game, ge::desktop::SessionRecorder& recorder)
         : game_(game), input_(game.engine(), &recorder), window_(Viewport::letterbox(1000, 480)) {}
 
     void frames(int n) {
@@ -95,13 +95,13 @@ class Player {
         input_.handle(e, window_);
     }
 
-    ge::desktop::Game& game_;
+    ge::Session& game_;
     ge::desktop::InputRouter input_;
     Viewport window_;
 };
 
 TEST(SessionRecorder, ARecordedSessionReplaysToTheSameDebugLog) {
-    ge::desktop::Game live("");
+    ge::Session live;
     std::string error;
     ASSERT_TRUE(live.read_build_index(error)) << error;
     ASSERT_TRUE(live.load_start_scene("fixture", error)) << error;
@@ -135,7 +135,7 @@ TEST(SessionRecorder, ARecordedSessionReplaysToTheSameDebugLog) {
 
     ge::play::ParseResult parsed = ge::play::parse_script(script, "recorded.play");
     ASSERT_TRUE(parsed.ok()) << parsed.errors.front().text() << "\n" << script;
-    ge::desktop::Game replay("");
+    ge::Session replay;
     ASSERT_TRUE(replay.read_build_index(error)) << error;
     ge::play::Runner runner(replay.engine());
     const ge::play::RunResult result = runner.run(parsed.script);

@@ -1,7 +1,7 @@
 // Headless screenshots: the PNG shows each item's colours where the draw list puts it, over a
 // black canvas, with a missing sprite as a magenta placeholder.
 
-#include "frontends/desktop/screenshot.h"
+#include "renderer/screenshot.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

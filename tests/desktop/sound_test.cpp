@@ -86,39 +86,3 @@ TEST(SdlSound, GroupsHaveTheirOwnLevelAndLoopsEndWithTheirScene) {
 }
 
 }  // namespace
-
-namespace {
-
-// Two scenes, each with its music looping from start-up.
-TEST(SceneSound, ANewScenesMusicPlaysAndTheOldScenesLoopsStop) {
-    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
-    ge::ContentLibrary content(GE_CONTENT_DIR);
-    content.set_sound_dir(GE_SOUND_DIR);
-    ge::ComponentRegistry registry;
-    ge::Engine engine(content, registry);
-    ge::desktop::SdlSound sdl(content);
-    ASSERT_TRUE(sdl.has_device());
-    ge::desktop::SceneSound sound(sdl);
-    engine.services().sound = &sound;
-    sound.watch(engine);
-
-    auto scene_playing = [&](const char* clip) {
-        ge::LoadReport report;
-        ASSERT_TRUE(engine.load_scene_text(
-            std::string(R"({"name": "s", "objects": [{"name": "Music", "components": [
-                {"type": "AudioSource", "clip": ")") +
-                clip + R"(", "output": "music", "loop": true, "play_on_start": true}]}]})",
-            "s.json", report))
-            << report.text();
-        engine.step(1.0 / 60);
-        sound.check();
-    };
-    scene_playing("bgm");
-    EXPECT_EQ(Mix_Playing(-1), 1);
-    scene_playing("bgm");  // the same music again: one loop, the new scene's
-    EXPECT_EQ(Mix_Playing(-1), 1);
-    scene_playing("wheel");
-    EXPECT_EQ(Mix_Playing(-1), 1) << "the first scene's loop has stopped";
-}
-
-}  // namespace

@@ -84,7 +84,7 @@ TEST_F(ShellTest, AButtonWhoseLinkSettingIsBrokenOpensNothingAndSaysWhy) {
     std::filesystem::create_directories(root);
     std::ofstream(root / "settings.json") << R"({"links": {"Moon_Harbor": "file:///etc/passwd"}})";
     ge::ContentLibrary other(root);
-    ge::Engine e(other, registry);
+    ge::Engine e(other, session.registry());
     ge::LoadReport report;
     ASSERT_TRUE(e.load_scene_text(
         R"({"objects": [{"name": "L", "components": [{"type": "next_Games_Link"}]}]})", "links",

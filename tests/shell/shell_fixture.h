@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game/game_components.h"
+#include "game/session.h"
 #include "platform/engine.h"
 #include "platform/fields.h"
 #include "platform/scene_object.h"
@@ -32,18 +32,12 @@ inline std::filesystem::path temp_path(const std::string& what) {
            ("ge_shell_" + std::string(test->name()) + "_" + std::to_string(getpid()) + "_" + what);
 }
 
-inline ge::ComponentRegistry game_registry() {
-    ge::ComponentRegistry registry;
-    ge::register_game_components(registry);
-    registry.add<Best_Time_Level>();
-    return registry;
-}
-
 class ShellTest : public ::testing::Test {
   protected:
     ShellTest() {
-        ge::LoadReport report;
-        engine.read_build_index(content.root() / "scenes/build_index.json", report);
+        session.registry().add<Best_Time_Level>();
+        std::string error;
+        EXPECT_TRUE(session.read_build_index(error)) << error;
     }
 
     void load_text(const std::string& json) {
@@ -88,9 +82,9 @@ class ShellTest : public ::testing::Test {
         return std::find(r.begin(), r.end(), request) != r.end();
     }
 
-    ge::ContentLibrary content{GE_CONTENT_DIR};
-    ge::ComponentRegistry registry = game_registry();
-    ge::Engine engine{content, registry};
+    ge::Session session;
+    ge::ContentLibrary& content = session.content();
+    ge::Engine& engine = session.engine();
 };
 
 }  // namespace shell_test

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/game_components.h"
+#include "game/session.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 
@@ -15,9 +15,9 @@ namespace ge::testing {
 
 class TestGame {
   public:
-    TestGame() : content(GE_CONTENT_DIR), engine(content, registry_with_game()) {
-        LoadReport report;
-        engine.read_build_index(content.root() / "scenes" / "build_index.json", report);
+    TestGame() {
+        std::string error;
+        EXPECT_TRUE(session.read_build_index(error)) << error;
     }
 
     // Loads a scene by build index or name; fails the test with the report otherwise.
@@ -70,18 +70,9 @@ class TestGame {
         return std::find(r.begin(), r.end(), request) != r.end();
     }
 
-    ContentLibrary content;
-    Engine engine;
-
-  private:
-    static const ComponentRegistry& registry_with_game() {
-        static const ComponentRegistry registry = [] {
-            ComponentRegistry r;
-            register_game_components(r);
-            return r;
-        }();
-        return registry;
-    }
+    Session session;
+    ContentLibrary& content = session.content();
+    Engine& engine = session.engine();
 };
 
 }  // namespace ge::testing

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine.h"
+#include "play_script/play_script.h"
 #include "tests/support/test_game.h"
-#include "tools/escape_play/play_script.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/escape_play/play_script.h"
+#include "play_script/play_script.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/scene.h"
@@ -159,10 +160,9 @@ TEST(PlayScriptSeek, GivesUpWhenNoRoomShowsTheObject) {
 
 TEST(PlayScriptWait, StepsSixtyFramesASecondAndWaitsUntilAConditionHolds) {
     tiny::Game game;
-    int frames = 0;
-    game.runner.on_frame = [&](ge::Engine&) { ++frames; };
+    const long before = game.runner.frames();
     auto result = game.play("wait 2.5\n");
-    EXPECT_EQ(frames, 150);
+    EXPECT_EQ(game.runner.frames() - before, 150);
     double start = game.engine.time();
     result = game.play("tap Hint_Button\nexpect hidden Hint\nwait until shown Hint\n");
     EXPECT_EQ(result.failures, Strings{});
@@ -199,9 +199,55 @@ TEST(PlayScriptFailures, AFailedExpectGoesOnAFailedActionEndsTheScriptATryOnlyNo
 
 TEST(PlayScriptFailures, AStopRequestEndsTheRun) {
     tiny::Game game;
-    game.runner.on_frame = [&](ge::Engine&) { game.runner.request_stop(); };
-    auto result = game.play("wait 1\ntap Barrel_Obj\n");
-    EXPECT_EQ(result.failures, Strings{"walk.play:2: stopped before this line"});
+    game.runner.begin(ge::play::parse_script("wait 1\ntap Barrel_Obj\n", "walk.play").script);
+    EXPECT_TRUE(game.runner.advance());
+    game.runner.request_stop();
+    EXPECT_FALSE(game.runner.advance());
+    EXPECT_EQ(game.runner.result().failures, Strings{"walk.play:2: stopped before this line"});
+    EXPECT_FALSE(logged(game.engine, "Barrel_taken"));
+}
+
+// A host's finger that delivers each touch only when the test lets it, as a browser does.
+class SlowFinger : public ge::play::Finger {
+  public:
+    explicit SlowFinger(ge::Engine& engine) : engine_(engine) {}
+    void down(ge::Vec2 at) override {
+        queued_.push_back([=, this] { engine_.pointer_down(at); });
+    }
+    void move(ge::Vec2 at) override {
+        queued_.push_back([=, this] { engine_.pointer_move(at); });
+    }
+    void up(ge::Vec2 at) override {
+        queued_.push_back([=, this] { engine_.pointer_up(at); });
+    }
+    bool busy() const override { return !queued_.empty(); }
+    void deliver() {
+        for (auto& touch : queued_) touch();
+        queued_.clear();
+    }
+
+  private:
+    ge::Engine& engine_;
+    std::vector<std::function<void()>> queued_;
+};
+
+TEST(PlayScriptStepping, EachAdvanceStepsOneFrameAndNoneWhileATouchIsOnItsWay) {
+    tiny::Game game;
+    SlowFinger finger(game.engine);
+    game.runner.set_finger(&finger);
+    game.runner.begin(
+        ge::play::parse_script("tap Barrel_Obj\nexpect log \"Barrel_taken\"\n", "walk.play")
+            .script);
+    const long start = game.runner.frames();
+    int advances = 0;
+    while (game.runner.advance()) {
+        ++advances;
+        EXPECT_LE(game.runner.frames() - start, advances) << "one frame an advance at most";
+        if (advances % 3 == 0) finger.deliver();  // the touch arrives a little later
+    }
+    EXPECT_EQ(game.runner.result().failures, Strings{});
+    EXPECT_EQ(game.runner.frames() - start, 2) << "a frame after the finger goes down and up";
+    EXPECT_GT(advances, 2) << "advances waited for the touches";
 }
 
 TEST(PlayScriptScreenshot, WritesTheDrawListAsTextByDefault) {

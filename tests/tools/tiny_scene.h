@@ -8,7 +8,7 @@
 #include "platform/engine.h"
 #include "platform/fields.h"
 #include "platform/ui.h"
-#include "tools/escape_play/play_script.h"
+#include "play_script/play_script.h"
 
 namespace tiny {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_components.h"
+#include "game/session.h"
 #include "tools/escape_check/scene_check.h"
 
 int main(int argc, char** argv) {
@@ -28,10 +28,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    ge::ContentLibrary content(content_dir);
-    content.set_sound_dir(GE_SOUND_DIR);
-    ge::ComponentRegistry registry;
-    ge::register_game_components(registry);
+    ge::SessionPaths paths;
+    paths.content = content_dir;
+    ge::Session session(paths);
+    ge::ContentLibrary& content = session.content();
+    const ge::ComponentRegistry& registry = session.registry();
 
     std::size_t problems = 0;
     for (const auto& file : files) {

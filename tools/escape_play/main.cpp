@@ -8,14 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "game/game_components.h"
-#include "tools/escape_play/play_script.h"
+#include "game/session.h"
+#include "play_script/play_script.h"
 
-// ---- Desktop renderer hook ----
-// The desktop build defines GE_HAVE_RENDERER and links its renderer: `screenshot` then writes a
-// PNG. Without it, screenshots are the draw list as text.
+// With the renderer (SDL2 installed) the build defines GE_HAVE_RENDERER: `screenshot` then
+// writes a PNG. Without it, screenshots are the draw list as text.
 #ifdef GE_HAVE_RENDERER
-#include "frontends/desktop/screenshot.h"
+#include "renderer/screenshot.h"
 #endif
 
 namespace {
@@ -53,33 +52,30 @@ bool parse_options(int argc, char** argv, Options& options) {
     return !options.scripts.empty();
 }
 
-// One script on a fresh game: its own content, registry and engine.
+// One script on a fresh game session.
 ge::play::RunResult play(const Options& options, const ge::play::Script& script,
                          std::vector<std::string>& log) {
-    ge::ContentLibrary content(options.content_dir);
-    content.set_sound_dir(GE_SOUND_DIR);
-    ge::ComponentRegistry registry;
-    ge::register_game_components(registry);
-    ge::Engine engine(content, registry);
+    ge::SessionPaths paths;
+    paths.content = options.content_dir;
+    ge::Session session(paths);
 
     ge::play::RunResult result;
-    ge::LoadReport report;
-    std::filesystem::path index = content.root() / "scenes" / "build_index.json";
-    if (!engine.read_build_index(index, report)) {
-        result.failures.push_back(script.file + ": cannot read the build index: " + report.text());
+    std::string error;
+    if (!session.read_build_index(error)) {
+        result.failures.push_back(script.file + ": cannot read the build index: " + error);
         return result;
     }
 
-    ge::play::Runner runner(engine);
+    ge::play::Runner runner(session.engine());
     runner.screenshot_dir = options.screenshot_dir;
-#ifdef GE_HAVE_RENDERER  // desktop renderer hook
+#ifdef GE_HAVE_RENDERER
     runner.screenshot_writer = [](ge::Engine& e, const std::filesystem::path& file,
                                   std::string& error) {
         return ge::write_screenshot(e, file, error);
     };
 #endif
     result = runner.run(script);
-    log = engine.log().lines();
+    log = session.engine().log().lines();
     return result;
 }
 

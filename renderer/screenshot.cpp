@@ -1,4 +1,4 @@
-#include "frontends/desktop/screenshot.h"
+#include "renderer/screenshot.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "frontends/desktop/renderer.h"
 #include "platform/engine.h"
+#include "renderer/renderer.h"
 
 namespace ge {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/scene_sprite.h"
 #include "platform/sprite.h"
 #include "platform/ui.h"
-#include "tools/escape_play/play_script.h"
+#include "play_script/play_script.h"
 
 namespace ge::play {
 namespace {

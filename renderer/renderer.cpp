@@ -1,4 +1,4 @@
-#include "frontends/desktop/renderer.h"
+#include "renderer/renderer.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tools/escape_play/play_script.h"
+#include "play_script/play_script.h"
 
 namespace ge::play {
 namespace {

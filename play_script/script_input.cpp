@@ -7,7 +7,7 @@
 
 #include "platform/scene.h"
 #include "platform/ui.h"
-#include "tools/escape_play/play_script.h"
+#include "play_script/play_script.h"
 
 namespace ge::play {
 namespace {
@@ -94,10 +94,8 @@ Runner::Outcome Runner::tap_at(SceneObject& object) {
     std::string found;
     if (!reachable(*engine_, object, found)) return {false, found, {}};
     Vec2 centre = object.position();
-    engine_->pointer_down(centre);
-    step_frame();
-    engine_->pointer_up(centre);
-    step_frame();
+    touches_.push_back({Touch::Kind::down, centre});
+    touches_.push_back({Touch::Kind::up, centre});
     return {};
 }
 
@@ -153,20 +151,17 @@ Runner::Outcome Runner::drag(const Command& c) {
     }
     // A finger moves a few dozen pixels a frame.
     int steps = std::clamp(static_cast<int>(std::ceil(distance(start, end) / 40.0f)), 6, 30);
-    engine_->pointer_down(start);
-    step_frame();
+    touches_.push_back({Touch::Kind::down, start});
     for (int i = 1; i <= steps; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(steps);
-        engine_->pointer_move(start + (end - start) * t);
-        step_frame();
+        touches_.push_back({Touch::Kind::move, start + (end - start) * t});
     }
-    engine_->pointer_up(end);
-    step_frame();
+    touches_.push_back({Touch::Kind::up, end});
     return {};
 }
 
-Runner::Outcome Runner::seek(const std::string& name) {
-    if (!engine_->scene()) return {false, "no scene", {}};
+std::optional<Runner::Outcome> Runner::seek(const std::string& name) {
+    if (!engine_->scene()) return Outcome{false, "no scene", {}};
     auto target_state = [&](std::string& found) {
         Scene& scene = *engine_->scene();
         found.clear();
@@ -190,41 +185,40 @@ Runner::Outcome Runner::seek(const std::string& name) {
         return false;
     };
 
-    std::map<std::string, int> pressed_at;  // room switch operation -> when last pressed
-    std::vector<std::string> route;
-    for (int presses = 0;; ++presses) {
-        std::string found;
-        if (target_state(found)) return {};
-        if (route.empty() && found.starts_with("no object or bound")) return {false, found, {}};
-        std::string after = presses ? " after pressing " + std::to_string(presses) +
-                                          " room switches (last " + route.back() + ")"
-                                    : "";
-        if (presses == kSeekPresses || stopped()) return {false, found + after, {}};
+    // One room switch per call, half a second apart.
+    std::string found;
+    if (target_state(found)) return Outcome{};
+    const long presses = state_.counter;
+    if (presses == 0 && found.starts_with("no object or bound")) return Outcome{false, found, {}};
+    std::string after = presses ? " after pressing " + std::to_string(presses) +
+                                      " room switches (last " + state_.last_switch + ")"
+                                : "";
+    if (presses == kSeekPresses) return Outcome{false, found + after, {}};
 
-        // Rooms not yet seen first, else the one left longest ago.
-        std::vector<Pressable> switches;
-        for (const Pressable& p : pressables(*engine_->scene())) {
-            std::string why;
-            if (p.operation.starts_with("Goto_") && p.usable && reachable(*engine_, *p.object, why))
-                switches.push_back(p);
-        }
-        auto last_pressed = [&](const Pressable& p) {
-            auto seen = pressed_at.find(p.operation);
-            return seen == pressed_at.end() ? -1 : seen->second;
-        };
-        auto next = std::min_element(switches.begin(), switches.end(),
-                                     [&](const Pressable& a, const Pressable& b) {
-                                         return last_pressed(a) < last_pressed(b);
-                                     });
-        if (next == switches.end()) return {false, found + "; no room switch to press" + after, {}};
-        std::string operation = next->operation;
-        long start = frames_;
-        Outcome tapped = tap_at(*next->object);
-        if (!tapped.ok) return tapped;
-        pressed_at[operation] = presses;
-        route.push_back(operation);
-        wait_frames(std::lround(kUntilSpacing / kFrame) - (frames_ - start));
+    // Rooms not yet seen first, else the one left longest ago.
+    std::vector<Pressable> switches;
+    for (const Pressable& p : pressables(*engine_->scene())) {
+        std::string why;
+        if (p.operation.starts_with("Goto_") && p.usable && reachable(*engine_, *p.object, why))
+            switches.push_back(p);
     }
+    auto last_pressed = [&](const Pressable& p) {
+        auto seen = state_.pressed_at.find(p.operation);
+        return seen == state_.pressed_at.end() ? -1L : seen->second;
+    };
+    auto next = std::min_element(
+        switches.begin(), switches.end(),
+        [&](const Pressable& a, const Pressable& b) { return last_pressed(a) < last_pressed(b); });
+    if (next == switches.end())
+        return Outcome{false, found + "; no room switch to press" + after, {}};
+    std::string operation = next->operation;
+    Outcome tapped = tap_at(*next->object);
+    if (!tapped.ok) return tapped;
+    state_.pressed_at[operation] = presses;
+    state_.last_switch = operation;
+    ++state_.counter;
+    wait_frames(std::lround(kUntilSpacing / kFrame) - static_cast<long>(queued_frames()));
+    return std::nullopt;
 }
 
 }  // namespace ge::play

@@ -3,9 +3,12 @@
 // path, for walkthrough tests, bug reports and recordings. The parser turns script text into
 // commands (all lines are checked before anything runs); the runner plays them on an engine.
 
+#include <algorithm>
 #include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -139,6 +142,33 @@ struct RunResult {
     bool ok() const { return failures.empty(); }
 };
 
+// Where the runner's taps and drags go. The default goes straight into the engine's pointer
+// path; a browser host sends each one out as a real touch and is busy until it has arrived.
+class Finger {
+  public:
+    virtual ~Finger() = default;
+    virtual void down(Vec2 canvas) = 0;
+    virtual void move(Vec2 canvas) = 0;
+    virtual void up(Vec2 canvas) = 0;
+    // True while something the host was asked for (a touch, a picture) is still on its way:
+    // the runner steps no frame until it is done.
+    virtual bool busy() const { return false; }
+};
+
+class EngineFinger : public Finger {
+  public:
+    explicit EngineFinger(Engine& engine) : engine_(&engine) {}
+    void down(Vec2 canvas) override { engine_->pointer_down(canvas); }
+    void move(Vec2 canvas) override { engine_->pointer_move(canvas); }
+    void up(Vec2 canvas) override { engine_->pointer_up(canvas); }
+
+  private:
+    Engine* engine_;
+};
+
+// Plays a script one frame at a time: `begin`, then `advance` once per front-end frame until
+// it returns false. Each advance steps the engine by at most one frame of 1/60 s (none while
+// the finger is busy); lines that need no frame (expect, screenshot) run within it.
 class Runner {
   public:
     static constexpr double kFrame = 1.0 / 60.0;
@@ -149,21 +179,29 @@ class Runner {
 
     explicit Runner(Engine& engine);
 
-    // Called after every frame the runner steps (a front-end draws and paces real time here).
-    std::function<void(Engine&)> on_frame;
     ScreenshotWriter screenshot_writer = write_draw_list_text;
     std::filesystem::path screenshot_dir = ".";
+    // Where taps and drags go; the engine's own pointer path unless a host sets its finger.
+    void set_finger(Finger* finger) { finger_ = finger ? finger : &engine_finger_; }
 
-    // Plays a parsed script. Without a loaded scene and without a leading `scene` line, the
+    // Starts a parsed script. Without a loaded scene and without a leading `scene` line, the
     // lowest build index loads first. A failing `expect` is reported and the script goes on;
     // any other failing line ends it. `try` lines only note their failure. A drag takes the
     // first bar slot showing the sprite, else a shown object of that name (a dragged widget).
     // Screenshot files are relative paths inside `screenshot_dir` (the parser refuses others).
+    void begin(const Script& script);
+    // Plays on until the next frame has been stepped; false once the script has ended.
+    bool advance();
+    bool finished() const { return finished_; }
+    const RunResult& result() const { return result_; }
+    long frames() const { return frames_; }  // frames this runner has stepped
+
+    // Headless: begin, then advance until the end.
     RunResult run(const Script& script);
-    // Ends the run at the next frame (a window closed, for example).
+    // Ends the run at the next advance (a window closed, for example).
     void request_stop() { stop_requested_ = true; }
 
-    // Steps one frame of 1/60 s.
+    // Steps one frame of 1/60 s outside any script.
     void step_frame();
 
     // Outcome of one check or action: empty when it held.
@@ -175,23 +213,51 @@ class Runner {
     Outcome check(const Condition& condition);
 
   private:
-    Outcome perform(const Command& command);
+    // One pointer event of a tap or drag; a frame passes after each.
+    struct Touch {
+        enum class Kind { down, move, up } kind;
+        Vec2 at;
+    };
+    // What the line being played has done so far, for lines that take many frames.
+    struct LineState {
+        int phase = 0;                           // 0 before its first step
+        long counter = 0;                        // frames waited, tries made, room switches pressed
+        std::map<std::string, long> pressed_at;  // seek: room switch -> when last pressed
+        std::string last_switch;                 // seek: the last room switch pressed
+    };
+
+    void finish_line(const Command& command, const Outcome& outcome);
+    // The line's next step: nullopt while it has queued touches or frames.
+    std::optional<Outcome> resume(const Command& command);
+    std::optional<Outcome> resume_once(const Command& command);
     Outcome act(const Command& command);  // the tap or press of a line, once
     Outcome load(const std::string& scene);
     Outcome tap_object(const std::string& name);
     Outcome tap_slot(const std::string& sprite);
     Outcome press(const std::string& operation);
     Outcome tap_at(SceneObject& object);
-    Outcome repeat_until(const Command& command);
+    std::optional<Outcome> repeat_until(const Command& command);
     Outcome drag(const Command& command);
-    Outcome wait_until(const Condition& condition);
-    Outcome seek(const std::string& name);
+    std::optional<Outcome> wait_until(const Condition& condition);
+    std::optional<Outcome> seek(const std::string& name);
     Outcome screenshot(const std::string& file);
-    void wait_frames(long frames);
-    bool stopped() const { return stop_requested_; }
+    Outcome expect(const Condition& condition);
+    void wait_frames(long frames) { waits_ += std::max(0L, frames); }
+    std::size_t queued_frames() const { return touches_.size() + waits_; }
 
     Engine* engine_;
-    long frames_ = 0;                // frames this runner has stepped
+    EngineFinger engine_finger_;
+    Finger* finger_;
+    Script script_;
+    RunResult result_;
+    std::size_t next_line_ = 0;
+    const Command* line_ = nullptr;  // the line being played
+    LineState state_;
+    std::deque<Touch> touches_;  // queued pointer events, each followed by a frame
+    long waits_ = 0;             // queued frames to let pass after the touches
+    bool frame_owed_ = false;    // a touch went out: its frame steps once the finger is idle
+    bool finished_ = true;
+    long frames_ = 0;
     std::size_t log_mark_ = 0;       // log lines before this were seen by an earlier `expect log`
     std::size_t log_match_end_ = 0;  // just past the line the last log check matched
     bool stop_requested_ = false;

@@ -1,4 +1,4 @@
-#include "frontends/desktop/text_cache.h"
+#include "renderer/text_cache.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "frontends/desktop/viewport.h"
+#include "renderer/viewport.h"
 
 #include <algorithm>
 #include <cmath>

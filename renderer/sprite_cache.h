@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "frontends/desktop/texture_cache.h"
+#include "renderer/texture_cache.h"
 
 namespace ge {
 class ContentLibrary;

@@ -4,10 +4,10 @@
 
 #include <SDL.h>
 
-#include "frontends/desktop/sprite_cache.h"
-#include "frontends/desktop/text_cache.h"
-#include "frontends/desktop/viewport.h"
 #include "platform/draw_list.h"
+#include "renderer/sprite_cache.h"
+#include "renderer/text_cache.h"
+#include "renderer/viewport.h"
 
 namespace ge {
 class ContentLibrary;

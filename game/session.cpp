@@ -1,11 +1,11 @@
-#include "frontends/desktop/game.h"
+#include "game/session.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "game/game_components.h"
 
-namespace ge::desktop {
+namespace ge {
 namespace {
 
 ComponentRegistry game_registry() {
@@ -16,14 +16,12 @@ ComponentRegistry game_registry() {
 
 }  // namespace
 
-Game::Game(const std::filesystem::path& content_dir)
-    : content_(content_dir.empty() ? std::filesystem::path(GE_CONTENT_DIR) : content_dir),
-      registry_(game_registry()),
-      engine_(content_, registry_) {
-    content_.set_sound_dir(GE_SOUND_DIR);
+Session::Session(const SessionPaths& paths)
+    : content_(paths.content), registry_(game_registry()), engine_(content_, registry_) {
+    content_.set_sound_dir(paths.sounds);
 }
 
-bool Game::read_build_index(std::string& error) {
+bool Session::read_build_index(std::string& error) {
     LoadReport report;
     const auto file = content_.root() / "scenes" / "build_index.json";
     if (engine_.read_build_index(file, report)) return true;
@@ -31,7 +29,7 @@ bool Game::read_build_index(std::string& error) {
     return false;
 }
 
-bool Game::load_start_scene(const std::string& scene, std::string& error) {
+bool Session::load_start_scene(const std::string& scene, std::string& error) {
     if (!scene.empty()) {
         LoadReport report;
         if (engine_.load_scene(scene, report)) return true;
@@ -52,4 +50,4 @@ bool Game::load_start_scene(const std::string& scene, std::string& error) {
     return false;
 }
 
-}  // namespace ge::desktop
+}  // namespace ge

@@ -1,4 +1,4 @@
-#include "frontends/desktop/sprite_cache.h"
+#include "renderer/sprite_cache.h"
 
 #include <SDL_image.h>
 

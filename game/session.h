@@ -1,0 +1,42 @@
+#pragma once
+// One running game as every front-end, tool and test starts it: the content, the registry of
+// every component type, the engine with its host services, the build index and the start scene.
+
+#include <filesystem>
+#include <string>
+
+#include "platform/component_registry.h"
+#include "platform/engine.h"
+#include "platform/sprite.h"
+
+namespace ge {
+
+struct SessionPaths {
+    std::filesystem::path content = GE_CONTENT_DIR;  // scenes, sprites, sound recipes, font
+    std::filesystem::path sounds = GE_SOUND_DIR;     // the synthesised clips
+};
+
+class Session {
+  public:
+    explicit Session(const SessionPaths& paths = {});
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    Engine& engine() { return engine_; }
+    ContentLibrary& content() { return content_; }
+    // Open for tests that add fixture component types before loading their scenes.
+    ComponentRegistry& registry() { return registry_; }
+
+    // Reads content/scenes/build_index.json; false with the problems in `error`.
+    bool read_build_index(std::string& error);
+    // Loads `scene` (build index or name) or, when empty, the lowest build index that loads;
+    // false with every reason in `error`.
+    bool load_start_scene(const std::string& scene, std::string& error);
+
+  private:
+    ContentLibrary content_;
+    ComponentRegistry registry_;
+    Engine engine_;
+};
+
+}  // namespace ge
