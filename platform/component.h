@@ -32,6 +32,10 @@ class Component {
     virtual void update() {}
     virtual void fixed_update() {}
 
+    // Runs once after construction, before the scene wires fields: a component whose fields
+    // come from its own tables (a level's rows) declares them here.
+    virtual void declare_fields() {}
+
     // A copy for SceneObject copies; components that cannot be copied return nullptr.
     virtual std::unique_ptr<Component> clone() const { return nullptr; }
 

@@ -23,7 +23,10 @@ ComponentRegistry::ComponentRegistry() {
 
 std::unique_ptr<Component> ComponentRegistry::create(std::string_view type) const {
     auto it = factories_.find(type);
-    return it == factories_.end() ? nullptr : it->second();
+    if (it == factories_.end()) return nullptr;
+    std::unique_ptr<Component> made = it->second();
+    made->declare_fields();
+    return made;
 }
 
 }  // namespace ge

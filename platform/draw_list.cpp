@@ -40,6 +40,8 @@ void emit_ui(const SceneObject& o, double time, DrawList& out) {
             item.kind = image->sprite ? DrawItem::Kind::sprite : DrawItem::Kind::rect;
             item.sprite = image->sprite;
             item.rect = o.rect();
+            item.rect.x += image->draw_offset.x;
+            item.rect.y += image->draw_offset.y;
             item.rotation = static_cast<float>(o.rotation());
             item.tint = faded(image->color, image->fade_alpha());
             item.object = &o;

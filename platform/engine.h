@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -82,6 +83,10 @@ class Engine {
     // Host services; headless recorders until a front-end sets its own.
     Services& services() { return services_; }
     HeadlessHost& headless_host() { return headless_; }
+
+    // Values the game keeps across scene loads while it runs (a level's best time); nothing
+    // is stored between runs.
+    std::map<std::string, double, std::less<>> kept;
 
     // ---- time ----
     void step(double dt);  // one displayed frame of dt real seconds

@@ -54,7 +54,7 @@ SceneObject* Engine::hit_test(Vec2 canvas) const {
     DrawList list;
     draw(list);
     for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (it->takes_hits && it->rect.contains(canvas))
+        if (it->takes_hits && (it->object ? it->object->rect() : it->rect).contains(canvas))
             return const_cast<SceneObject*>(it->object);
     return nullptr;
 }

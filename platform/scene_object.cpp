@@ -49,6 +49,19 @@ void SceneObject::set_parent(SceneObject* parent) {
     set_rotation(world_rotation);
 }
 
+std::size_t SceneObject::sibling_index() const {
+    const auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+    return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), this) -
+                                    siblings.begin());
+}
+
+void SceneObject::set_sibling_index(std::size_t index) {
+    auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    siblings.insert(
+        siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
+}
+
 Vec2 SceneObject::position() const {
     return parent_ ? parent_->position() + local_ : local_;
 }

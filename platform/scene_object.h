@@ -35,6 +35,9 @@ class SceneObject {
     // Moves under another parent (nullptr: a root), keeping the canvas position.
     void set_parent(SceneObject* parent);
     bool is_descendant_of(const SceneObject& other) const;
+    // Place among the parent's children (or the roots), which is the drawing order.
+    std::size_t sibling_index() const;
+    void set_sibling_index(std::size_t index);
 
     // Canvas position of the centre.
     Vec2 position() const;

@@ -50,6 +50,8 @@ class UiImage : public Graphic {
     std::unique_ptr<Component> clone() const override;
 
     const Sprite* sprite = nullptr;  // none
+    // Drawn this far from its place while it glides back; pointer hits stay at its place.
+    Vec2 draw_offset;
 };
 
 // Name of a sprite, empty for none.

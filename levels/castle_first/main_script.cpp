@@ -1,222 +1,249 @@
-// The first castle level's tables: pickups, rooms, placements and close-ups.
+// The first castle level's tables: stacks, pickups, rooms, placements, close-ups, handlers and
+// the finish.
 
 #include "levels/castle_first/main_script.h"
 
 namespace ge {
 
 Main_Script::Main_Script() {
-    swords_ = {"Swords", &Sword_Count, &Sword_Icon, 4};
-    buttons_ = {"Symbol_Button", &Button_Count_Int, &Button_Icon, 2};
-
-    // The sword wall's solution, in the order the check tests it.
-    wall = {{
-        {"Blue_Sword_Rotation", &Blue_Sword, 315, &Blue_Sword_Placed, &Blue_Shield_Button},
-        {"Red_Sword_Rotation", &Red_Sword, 135, &Red_Sword_Placed, &Red_Shield_Button},
-        {"Yellow_Sword_Rotation", &Yellow_Sword, 45, &Yellow_Sword_Placed, &Yellow_Shield_Button},
-        {"Pink_Sword_Rotation", &Pink_Sword, 225, &Pink_Sword_Placed, &Pink_Shield_Button},
-    }};
-
-    rules.draggable_slots = 4;
-    rules.static_view_slots = 4;
+    rules.static_view_slots = 8;
     rules.view_only = {"telescope_Icon", "Star_Bg_Icon"};
-    rules.pickup_sound = &Pickup_Audio;
-    rules.zoom_sound = &Click_1;
+    rules.pickup_sound = "Pickup_Audio";
+    rules.zoom_sound = "Click_1";
+    rules.close_up_line = "click";
 
-    // Handler, room object, notice icon, message; then the stack, or what runs before the notice.
+    rules.stacks = {
+        {.tag = "Swords",
+         .count = &Sword_Count,
+         .icon = "Sword_Icon",
+         .maximum = 4,
+         .labels = numbered<TextLabel>("Sl__", 6, "_Count")},
+        {.tag = "Symbol_Button",
+         .count = &Button_Count_Int,
+         .icon = "Button_Icon",
+         .maximum = 2,
+         .labels = {"Slot_1_Button_Count", "Slot_2_Button_Count"}},
+    };
+
+    auto item = [](const char* handler, const char* room_object, const char* icon,
+                   const char* message) {
+        return PickupRow{
+            .handler = handler, .room_object = room_object, .icon = icon, .message = message};
+    };
+    auto stacked = [&](const char* handler, const char* room_object, const char* icon,
+                       const char* message, const char* tag) {
+        PickupRow row = item(handler, room_object, icon, message);
+        row.stack = tag;
+        return row;
+    };
     rules.pickups = {
-        {"Sword_1_Pickup", &Sword_1_Obj, &Sword_Icon, "Sword Picked Up", &swords_},
-        {"Sword_2_Pickup", &Sword_2_Obj, &Sword_Icon, "Sword Picked Up", &swords_},
-        {"Sword_3_Pickup", &Sword_3_Obj, &Sword_Icon, "Sword Picked Up", &swords_},
-        {"Sword_4_Pickup", &Sword_4_Obj, &Sword_Icon, "Sword Picked Up", &swords_},
-        {"Button_1_Pickup", &Button_Obj_1, &Button_Icon, "Button Picked Up", &buttons_},
-        {"Button_2_Pickup", &Button_Obj_2, &Button_Icon, "Button Picked Up", &buttons_},
-        {"Ladder_Pick_Up", &Ladder_Obj, &Ladder_Icon, "Ladder Picked Up"},
-        {"Barrel_Pick_Up", &Barrel_Obj, &Barrel_Icon, "Barrel Picked Up"},
-        {"Telescope_PickUp", &Telescope_Obj, &Telescope_Icon, "Telescope Picked Up"},
-        {"Key_Pick_Up", &Key_Obj, &Key_Icon, "key Picked Up"},
-        {"Gem_Pick_Up", &Gem_Obj, &Gem_Icon, "Gem Picked Up", nullptr,
-         [this] {
-             remove_from_slots(Star_Bg_Icon.get());
-             Zoom_Window_Exit();
-         }},
-        {"Star_Bg_Pick_Up", &Star_Bg_Obj, &Star_Bg_Icon, "Magic Disc Picked Up", nullptr,
-         [this] {
-             Star_Bg_Collected = true;
-             remove_from_slots(Telescope_Icon.get());
-         }},
+        stacked("Sword_1_Pickup", "Sword_1_Obj", "Sword_Icon", "Sword Picked Up", "Swords"),
+        stacked("Sword_2_Pickup", "Sword_2_Obj", "Sword_Icon", "Sword Picked Up", "Swords"),
+        stacked("Sword_3_Pickup", "Sword_3_Obj", "Sword_Icon", "Sword Picked Up", "Swords"),
+        stacked("Sword_4_Pickup", "Sword_4_Obj", "Sword_Icon", "Sword Picked Up", "Swords"),
+        stacked("Button_1_Pickup", "Button_Obj_1", "Button_Icon", "Button Picked Up",
+                "Symbol_Button"),
+        stacked("Button_2_Pickup", "Button_Obj_2", "Button_Icon", "Button Picked Up",
+                "Symbol_Button"),
+        item("Ladder_Pick_Up", "Ladder_Obj", "Ladder_Icon", "Ladder Picked Up"),
+        item("Barrel_Pick_Up", "Barrel_Obj", "Barrel_Icon", "Barrel Picked Up"),
+        item("Telescope_PickUp", "Telescope_Obj", "Telescope_Icon", "Telescope Picked Up"),
+        item("Key_Pick_Up", "Key_Obj", "Key_Icon", "key Picked Up"),
+        {.handler = "Gem_Pick_Up",
+         .room_object = "Gem_Obj",
+         .icon = "Gem_Icon",
+         .message = "Gem Picked Up",
+         .before = {Unlist("Star_Bg_Icon"), Call("Zoom_Window_Exit")}},
+        {.handler = "Star_Bg_Pick_Up",
+         .room_object = "Star_Bg_Obj",
+         .icon = "Star_Bg_Icon",
+         .message = "Magic Disc Picked Up",
+         .before = {Set(Star_Bg_Collected), Unlist("Telescope_Icon")}},
     };
 
     // Every switch shows its background and its placeholders and hides the rest.
-    rules.backgrounds = {&BG_1, &BG_2, &BG_3, &BG_4, &BG_5, &BG_Upstair};
-    rules.placeholders = {&ph_1,
-                          &ph_2,
-                          &ph_3,
-                          &Sword_PlaceHolder_1,
-                          &Sword_PlaceHolder_2,
-                          &Sword_PlaceHolder_3,
-                          &Sword_PlaceHolder_4,
-                          &Button_1_PlaceHolder,
-                          &Button_2_PlaceHolder,
-                          &Gem_Placeholder};
-    auto globe_off = [this] { hide(Globe_Particle); };
+    const Step globe_off = Hide("Globe_Particle");
     rules.rooms = {
-        {"Goto_1st_BG", &BG_1, {}, globe_off},
-        {"Goto_2nd_BG", &BG_2, {}, globe_off},
-        {"Goto_3rd_BG",
-         &BG_3,
-         {&ph_1, &Button_1_PlaceHolder, &Button_2_PlaceHolder},
-         [this] {
-             if (Symbol_Solved) show(Globe_Particle);
-         }},
-        {"Goto_4th_BG", &BG_4, {&Gem_Placeholder}, globe_off},
-        {"Goto_5th_BG", &BG_5, {&ph_2}, globe_off},
-        {"Goto_Upstair_BG",
-         &BG_Upstair,
-         {&Sword_PlaceHolder_1, &Sword_PlaceHolder_2, &Sword_PlaceHolder_3, &Sword_PlaceHolder_4},
-         globe_off},
+        {.handler = "Goto_1st_BG", .background = "BG_1", .steps = {globe_off}},
+        {.handler = "Goto_2nd_BG", .background = "BG_2", .steps = {globe_off}},
+        {.handler = "Goto_3rd_BG",
+         .background = "BG_3",
+         .placeholders = {"ph_1", "Button_1_PlaceHolder", "Button_2_PlaceHolder"},
+         .steps = {If(Symbol_Solved, Show("Globe_Particle"))}},
+        {.handler = "Goto_4th_BG",
+         .background = "BG_4",
+         .placeholders = {"Gem_Placeholder"},
+         .steps = {globe_off}},
+        {.handler = "Goto_5th_BG",
+         .background = "BG_5",
+         .placeholders = {"ph_2"},
+         .steps = {globe_off}},
+        {.handler = "Goto_Upstair_BG",
+         .background = "BG_Upstair",
+         .placeholders = {"Sword_PlaceHolder_1", "Sword_PlaceHolder_2", "Sword_PlaceHolder_3",
+                          "Sword_PlaceHolder_4"},
+         .steps = {globe_off}},
     };
 
     // The zoom window covers the room: its placeholders go, the symbols drop below the UI.
-    rules.on_zoom_open = [this] {
-        for (auto* placeholder :
-             {&Sword_PlaceHolder_1, &Sword_PlaceHolder_2, &Sword_PlaceHolder_3,
-              &Sword_PlaceHolder_4, &Button_1_PlaceHolder, &Button_2_PlaceHolder})
-            hide(*placeholder);
-        for (auto& symbol : SYMBOL_Rend) {
-            symbol->layer = "_BG";
-            symbol->order = 0;
-        }
-        hide(Globe_Particle);
-        hide(Gem_Placeholder);
+    auto symbols_on_layer = [this](const char* layer) {
+        return Run([this, layer] {
+            for (auto& symbol : SYMBOL_Rend) {
+                symbol->layer = layer;
+                symbol->order = 0;
+            }
+        });
     };
-    rules.on_zoom_close = [this] {
-        Shield_Clue->object().set_active(false);
-        Fish_Locker_ZOOM->object().set_active(false);
-        Telescope_Anim->object().set_active(false);
-        hide(Star_Bg);
-        for (auto& symbol : SYMBOL_Rend) symbol->layer = "MG";
+    rules.on_zoom_open = {
+        Hide("Sword_PlaceHolder_1"), Hide("Sword_PlaceHolder_2"),  Hide("Sword_PlaceHolder_3"),
+        Hide("Sword_PlaceHolder_4"), Hide("Button_1_PlaceHolder"), Hide("Button_2_PlaceHolder"),
+        symbols_on_layer("_BG"),     Hide("Globe_Particle"),       Hide("Gem_Placeholder"),
+    };
+    rules.on_zoom_close = {
+        Hide("Shield_Clue"), Hide("Fish_Locker_ZOOM"), Hide("Telescope_Anim"),
+        Hide("Star_Bg"),     symbols_on_layer("MG"),
     };
 
+    telescope_view = {Show("Telescope_Anim")};
     rules.drops = {
-        PlacementRow{"Barrel_Icon", &ph_1, 100, nullptr,
-                     [this](int slot) {
-                         show(Barrel_Hang_Obj);
-                         Barrel_Hang_Anim->play("Barrel_Hang_Anim");
-                         play(Barrel_Hang_Audio);
-                         Barrel_Placed = true;
-                         if (slot == 1) Sl__Count[1]->text.clear();  // Sl__2_Count
-                         Light_Reveal = true;
-                         hide(Dark_Overlay);
-                         show(Light_Overlay);
-                     },
-                     "Barrel_placed", "Barrel_Not_Placed", &Barrel_Icon},
-        PlacementRow{"Key_Icon", &ph_3, 100, nullptr,
-                     [this](int) {
-                         Key_Open_Anim->object().set_active(true);
-                         Key_Open_Anim->play("Key_Animation");
-                         play(Key_Audio);
-                         KEY_Placed = true;
-                         invoke_later("Key_Anim_Fadein", 3.0);
-                         show(Telescope_Obj);
-                         hide(ph_3);
-                     },
-                     "Key_placed", "key_Not_Placed", &Key_Icon},
+        PlacementRow{
+            .icon = "Barrel_Icon",
+            .placeholder = "ph_1",
+            .steps = {Show("Barrel_Hang_Obj"), Animate("Barrel_Hang_Anim", "Barrel_Hang_Anim"),
+                      Play("Barrel_Hang_Audio"), Set(Barrel_Placed),
+                      FromSlot(1, Text("Sl__2_Count", "")), Set(Light_Reveal), Hide("Dark_Overlay"),
+                      Show("Light_Overlay")},
+            .success = "Barrel_placed",
+            .failure = "Barrel_Not_Placed",
+            .removes = "Barrel_Icon"},
+        PlacementRow{.icon = "Key_Icon",
+                     .placeholder = "ph_3",
+                     .steps = {Show("Key_Open_Anim"), Animate("Key_Open_Anim", "Key_Animation"),
+                               Play("Key_Audio"), Set(KEY_Placed), Later("Key_Anim_Fadein", 3.0),
+                               Show("Telescope_Obj"), Hide("ph_3")},
+                     .success = "Key_placed",
+                     .failure = "key_Not_Placed",
+                     .removes = "Key_Icon"},
         // The telescope never leaves its slot: releasing it opens its view.
-        ActionRow{"telescope_Icon",
-                  [this](int) {
-                      print("click");
-                      if (!Zoom_Window_Call) {
-                          Zoom_Window();
-                          show_telescope_view();
-                      }
-                  }},
-        PlacementRow{"Ladder_Icon 2", &ph_2, 100, [this] { return Light_Reveal; },
-                     [this](int) {
-                         show(Ladder_Place_On_Bg);
-                         show(Yellow_Light);
-                         Upstair_Entry_Button->object().set_active(true);
-                         play(Drop_Audio);
-                     },
-                     "ladder_placed", "laddar_Not_Placed", &Ladder_Icon},
-        StackRow{"Sword_Icon",
-                 &swords_,
-                 {
-                     {&Sword_PlaceHolder_1, 100, &Blue_Sword_Placed,
-                      [this] {
-                          show(Blue_Sword);
-                          play(Barrel_Hang_Audio);
-                      }},
-                     {&Sword_PlaceHolder_2, 100, &Red_Sword_Placed,
-                      [this] {
-                          show(Red_Sword);
-                          play(Barrel_Hang_Audio);
-                      }},
-                     {&Sword_PlaceHolder_3, 100, &Yellow_Sword_Placed,
-                      [this] {
-                          show(Yellow_Sword);
-                          play(Barrel_Hang_Audio);
-                      }},
-                     {&Sword_PlaceHolder_4, 100, &Pink_Sword_Placed,
-                      [this] {
-                          show(Pink_Sword);
-                          play(Barrel_Hang_Audio);
-                      }},
-                 }},
-        StackRow{"Button_Icon",
-                 &buttons_,
-                 {
-                     {&Button_1_PlaceHolder, 50, &Button_1_Placed,
-                      [this] {
-                          Symbol_B2->object().set_active(true);
-                          play(Drop_Audio);
-                      }},
-                     {&Button_2_PlaceHolder, 100, &Button_2_Placed,
-                      [this] {
-                          Symbol_B3->object().set_active(true);
-                          play(Drop_Audio);
-                      }},
-                 }},
-        PlacementRow{"Gem_Icon", &Gem_Placeholder, 100, [this] { return Light_Reveal; },
-                     [this](int) {
-                         show(Gem_Particle);
-                         show(Gem_On_Door);
-                         Great_Escape_Function();
-                     },
-                     "gem_placed", "gem_Not_Placed", &Gem_Icon},
+        ActionRow{.icon = "telescope_Icon", .steps = {Log("click"), Run([this] {
+                                                          if (Zoom_Window_Call) return;
+                                                          Zoom_Window();
+                                                          apply(telescope_view);
+                                                      })}},
+        PlacementRow{.icon = "Ladder_Icon 2",
+                     .placeholder = "ph_2",
+                     .needs = {&Light_Reveal},
+                     .steps = {Show("Ladder_Place_On_Bg"), Show("Yellow_Light"),
+                               Show("Upstair_Entry_Button"), Play("Drop_Audio")},
+                     .success = "ladder_placed",
+                     .failure = "laddar_Not_Placed",
+                     .removes = "Ladder_Icon"},
+        StackRow{.icon = "Sword_Icon",
+                 .stack = "Swords",
+                 .targets = {{"Sword_PlaceHolder_1",
+                              100,
+                              &Blue_Sword_Placed,
+                              {Show("Blue_Sword"), Play("Barrel_Hang_Audio")}},
+                             {"Sword_PlaceHolder_2",
+                              100,
+                              &Red_Sword_Placed,
+                              {Show("Red_Sword"), Play("Barrel_Hang_Audio")}},
+                             {"Sword_PlaceHolder_3",
+                              100,
+                              &Yellow_Sword_Placed,
+                              {Show("Yellow_Sword"), Play("Barrel_Hang_Audio")}},
+                             {"Sword_PlaceHolder_4",
+                              100,
+                              &Pink_Sword_Placed,
+                              {Show("Pink_Sword"), Play("Barrel_Hang_Audio")}}}},
+        StackRow{.icon = "Button_Icon",
+                 .stack = "Symbol_Button",
+                 .targets = {{"Button_1_PlaceHolder",
+                              50,
+                              &Button_1_Placed,
+                              {Show("Symbol_B2"), Play("Drop_Audio")}},
+                             {"Button_2_PlaceHolder",
+                              100,
+                              &Button_2_Placed,
+                              {Show("Symbol_B3"), Play("Drop_Audio")}}}},
+        PlacementRow{
+            .icon = "Gem_Icon",
+            .placeholder = "Gem_Placeholder",
+            .needs = {&Light_Reveal},
+            .steps = {Show("Gem_Particle"), Show("Gem_On_Door"), Call("Great_Escape_Function")},
+            .success = "gem_placed",
+            .failure = "gem_Not_Placed",
+            .removes = "Gem_Icon"},
     };
 
+    rules.close_ups = {
+        {.handler = "Shield_Clue_View", .steps = {Show("Shield_Clue"), Set(Shield_Clue_Viewed)}},
+        {.handler = "Fish_Locker_View",
+         .steps = {If(KEY_Placed, Hide("Fish_LOCK_")), Show("Fish_Locker_ZOOM"), Show("ph_3")}},
+    };
     rules.static_views = {
-        {"telescope_Icon", [this] { show_telescope_view(); }},
-        {"Star_Bg_Icon", [this] { show(Star_Bg); }},
+        {.icon = "telescope_Icon", .steps = {Run([this] { apply(telescope_view); })}},
+        {.icon = "Star_Bg_Icon", .steps = {Show("Star_Bg")}},
     };
 
     rules.handlers = {
-        {"Close_Instruction_Panel", [this] { hide(InstructiON); }},
-        {"Pickup_Sound", [this] { play(Pickup_Audio); }},
-        {"Click_Sound", [this] { play(Click_1); }},
+        {"Close_Instruction_Panel", {Hide("InstructiON")}},
+        {"Pickup_Sound", {Play("Pickup_Audio")}},
+        {"Click_Sound", {Play("Click_1")}},
+        {"Telescope_Reveal",
+         {Animate("Telescope_Anim", "Telescope_Anim"), Play("Telescope_Audio"),
+          Call("Telescope_Sound"), Set(Telescop_Symbol_Reveal), Lock("Telescope_Button")}},
     };
+
+    rules.finish = {
+        .first = {Play("Door_Open_Audio"), Show("Great_Escape"), Show("Final_Outdoor")},
+    };
+
+    // The sword wall's solution, in the order the check tests it.
+    wall = {{
+        {"Blue_Sword_Rotation", "Blue_Sword", 315, &Blue_Sword_Placed},
+        {"Red_Sword_Rotation", "Red_Sword", 135, &Red_Sword_Placed},
+        {"Yellow_Sword_Rotation", "Yellow_Sword", 45, &Yellow_Sword_Placed},
+        {"Pink_Sword_Rotation", "Pink_Sword", 225, &Pink_Sword_Placed},
+    }};
     for (WallSword& sword : wall)
-        rules.handlers.push_back({sword.turn_handler, [this, &sword] { turn(**sword.sword); }});
+        rules.handlers.push_back(
+            {sword.turn_handler, {Run([this, &sword] { turn(*sword.sword); })}});
+    wall_opens = {Animate("Left_Wall_Anim", "Left_Wall_Anim"),
+                  Animate("Right_Wall_Anim", "Right_Wall_Anim"),
+                  Animate("Ship_Wheel", "Ship_Wheel_Rotation"),
+                  Play("Dungion_Open"),
+                  Lock("Ship_Sheel_Button"),
+                  Lock("Blue_Shield_Button"),
+                  Lock("Red_Shield_Button"),
+                  Lock("Yellow_Shield_Button"),
+                  Lock("Pink_Shield_Button")};
+    wall_stays_shut = {Animate("Ship_Wheel", "Ship_Wheel_Lock"), Play("Wrong__Audio")};
+    buttons_done = {Hide("Slot_1_Button_Count"), Hide("Slot_2_Button_Count")};
+    disc_appears = {Set(Symbol_Solved), Show("Star_Bg_Obj"), Show("Star_BG_Particle"),
+                    Show("Globe_Particle")};
+}
+
+void Main_Script::name_rows() {
+    LevelController::name_rows();
+    for (WallSword& sword : wall) need(sword.sword);
+    need(wall_opens);
+    need(wall_stays_shut);
+    need(disc_appears);
+    need(telescope_view);
+    need(buttons_done);
 }
 
 const Operations& Main_Script::operations() const {
     static const Operations table = level_operations().with(operations_of({
         {"Sword_Angle_Check", op(&Main_Script::Sword_Angle_Check)},
-        {"Shield_Clue_View", op(&Main_Script::Shield_Clue_View)},
-        {"Fish_Locker_View", op(&Main_Script::Fish_Locker_View)},
         {"Key_Anim_Fadein", op(&Main_Script::Key_Anim_Fadein)},
-        {"Telescope_Reveal", op(&Main_Script::Telescope_Reveal)},
         {"Telescope_Sound", op(&Main_Script::Telescope_Sound)},
         {"Chain_Click_Anim", op(&Main_Script::Chain_Click_Anim)},
         {"Clear_Count", op(&Main_Script::Clear_Count)},
         {"Clear_Button_Count", op(&Main_Script::Clear_Button_Count)},
-        {"Great_Escape_Function", op(&Main_Script::Great_Escape_Function)},
     }));
     return table;
-}
-
-void Main_Script::show_telescope_view() {
-    Telescope_Anim->object().set_active(true);
 }
 
 }  // namespace ge

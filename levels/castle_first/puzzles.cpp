@@ -1,7 +1,8 @@
-// The first castle level's puzzles: the sword wall and its shield clue, the fish locker and the
-// key, the telescope, and the chain that wants more weight.
+// The first castle level's puzzles: the sword wall, the key's fade, the telescope's sound, the
+// chain that wants more weight, and the symbol panel checked in every frame step.
 
 #include <cstdio>
+#include <utility>
 
 #include "levels/castle_first/main_script.h"
 
@@ -25,57 +26,20 @@ void Main_Script::turn(SceneObject& sword) {
 void Main_Script::Sword_Angle_Check() {
     bool angles_right = true;
     for (const WallSword& sword : wall) {
-        if ((*sword.sword)->rotation() != sword.angle) {
+        if (sword.sword->rotation() != sword.angle) {
             angles_right = false;
             break;
         }
     }
     const bool all_placed =
         Blue_Sword_Placed && Pink_Sword_Placed && Yellow_Sword_Placed && Red_Sword_Placed;
-    if (angles_right && Shield_Clue_Viewed && all_placed) {
-        Left_Wall_Anim->play("Left_Wall_Anim");
-        Right_Wall_Anim->play("Right_Wall_Anim");
-        Ship_Wheel->play("Ship_Wheel_Rotation");
-        play(Dungion_Open);
-        Ship_Sheel_Button->interactable = false;
-        for (const WallSword& sword : wall) (*sword.shield_button)->interactable = false;
-    } else {
-        Ship_Wheel->play("Ship_Wheel_Lock");
-        play(Wrong__Audio);
-    }
-}
-
-void Main_Script::Shield_Clue_View() {
-    view_close_up(
-        [this] {
-            Shield_Clue->object().set_active(true);
-            Shield_Clue_Viewed = true;
-        },
-        true);
-}
-
-void Main_Script::Fish_Locker_View() {
-    view_close_up(
-        [this] {
-            if (KEY_Placed) Fish_LOCK_->object().set_active(false);
-            Fish_Locker_ZOOM->object().set_active(true);
-            show(ph_3);
-        },
-        true);
+    apply(angles_right && Shield_Clue_Viewed && all_placed ? wall_opens : wall_stays_shut);
 }
 
 // The key and the lock fade out of the close-up.
 void Main_Script::Key_Anim_Fadein() {
-    if (auto* key = Key_Open_Anim->object().get<UiImage>()) key->cross_fade_alpha(0.0f, 1.0, false);
+    Key_Open_Anim->cross_fade_alpha(0.0f, 1.0, false);
     Fish_LOCK_->cross_fade_alpha(0.0f, 1.0, false);
-}
-
-void Main_Script::Telescope_Reveal() {
-    Telescope_Anim->play("Telescope_Anim");
-    play(Telescope_Audio);  // once the source is removed, this plays nothing
-    Telescope_Sound();
-    Telescop_Symbol_Reveal = true;
-    Telescope_Button->interactable = false;
 }
 
 // The telescope's sound source goes away once its sound has played; once gone, the telescope
@@ -88,6 +52,30 @@ void Main_Script::Chain_Click_Anim() {
     if (Barrel_Placed) return;
     Barrel_Hang_Anim->play("Chain_flicker_Anim");
     post_message_notice("Need More Weight");
+}
+
+// What each symbol button shows, against the order the telescope reveals. A hidden button
+// shows nothing.
+bool Main_Script::symbols_match() const {
+    const std::pair<const Field<Button>*, const Sprite*> wanted[] = {
+        {&Symbol_B[0], sym->symbol_4.value},
+        {&Symbol_B[1], sym->symbol_3.value},
+        {&Symbol_B[2], sym->symbol_2.value},
+    };
+    for (const auto& [button, symbol] : wanted) {
+        const SceneObject& o = (*button)->object();
+        const SceneSprite* shown = o.active_self() ? o.find_in_children<SceneSprite>() : nullptr;
+        if (!shown || shown->sprite != symbol) return false;
+    }
+    return true;
+}
+
+void Main_Script::level_frame_step() {
+    if (Button_1_Placed && Button_2_Placed) apply(buttons_done);
+    if (Star_Bg_Collected)
+        for (auto& button : Symbol_B) button->interactable = false;
+    if (symbols_match() && Telescop_Symbol_Reveal && !Star_Bg_Visible && !Star_Bg_Collected)
+        apply(disc_appears);
 }
 
 }  // namespace ge

@@ -1,4 +1,4 @@
-// The escape clock and the steps the finishes share.
+// The escape clock and the finish.
 
 #include <cmath>
 
@@ -7,30 +7,45 @@
 namespace ge {
 
 std::string clock_text(float elapsed_seconds) {
-    const int minutes = static_cast<int>(elapsed_seconds) / 60;
-    const float seconds = std::fmod(elapsed_seconds, 60.0f);
-    const long shown = std::lround(seconds);  // halves away from zero: up, for elapsed time
-    return std::to_string(minutes) + "m : " + std::to_string(shown) + "s";
+    const long total = std::lround(elapsed_seconds);  // halves away from zero: up, for elapsed time
+    return std::to_string(total / 60) + "m : " + std::to_string(total % 60) + "s";
 }
 
 void LevelController::update_clock() {
     Time_Text->text = clock_text(static_cast<float>(engine().time()) - Start_Time);
 }
 
-void LevelController::freeze_clock_into_best_time(TextLabel& best_time_line) {
-    Time_Text->color = {1.0f, 0.9215686f, 0.0156863f, 1.0f};
-    best_time_line.text = "Your Best Time is  " + Time_Text->text;
+std::string LevelController::best_time_text() const {
+    auto it = engine().kept.find("best time " + std::string(type_name()));
+    return it == engine().kept.end() ? Time_Text->text : clock_text(static_cast<float>(it->second));
 }
 
-void LevelController::lock_slot_buttons() {
-    for (auto& image : slot)
+void LevelController::lock_slots() {
+    for (auto& image : slot) {
         if (auto* button = image->object().find_in_children<Button>()) button->interactable = false;
+        if (auto* relay = image->object().find_in_children<PointerRelay>()) relay->enabled = false;
+    }
 }
 
-void LevelController::switch_off_slot_relays(int count) {
-    for (int i = 0; i < count && i < kSlots; ++i)
-        if (auto* relay = slot[i]->object().find_in_children<PointerRelay>())
-            relay->enabled = false;
+void LevelController::finish() {
+    const FinishRow& row = rules.finish;
+    finished = true;
+    apply(row.first);
+    Time_Text->color = {1.0f, 0.9215686f, 0.0156863f, 1.0f};
+    // The clock shows the last time the frame step wrote; the best of this game's runs is kept.
+    const float elapsed = static_cast<float>(engine().time()) - Start_Time;
+    const std::string key = "best time " + std::string(type_name());
+    auto best = engine().kept.find(key);
+    if (best == engine().kept.end() || elapsed < best->second) engine().kept[key] = elapsed;
+    const bool this_run_best = engine().kept[key] == elapsed;
+    if (row.best_time)
+        row.best_time->text =
+            "Your Best Time is  " + (this_run_best ? Time_Text->text : best_time_text());
+    apply(row.then);
+    if (row.show_time_panel) Time_Notification_Panel->set_active(true);
+    if (row.hide_notice) Notification_->set_active(false);
+    if (row.lock_slots) lock_slots();
+    if (row.stop_time) engine().set_time_scale(0.0f);
 }
 
 }  // namespace ge

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "levels/framework/level_controller.h"
+#include "levels/framework/inventory_bar.h"
 #include "platform/sprite.h"
 
 namespace ge {
@@ -14,54 +14,95 @@ struct Visit : F... {
 };
 template <class... F>
 Visit(F...) -> Visit<F...>;
+
+bool tested_by(const SlotList& slots, int n) {
+    return slots.empty() || std::find(slots.begin(), slots.end(), n) != slots.end();
+}
+
+// A row without a placeholder never succeeds.
+bool within(const SceneObject& tested, const Named<SceneObject>& placeholder, float radius,
+            bool must_be_shown) {
+    return placeholder && distance(tested.position(), placeholder->position()) < radius &&
+           (!must_be_shown || placeholder->active_in_hierarchy());
+}
+
+bool all_set(const std::vector<const bool*>& flags) {
+    return std::all_of(flags.begin(), flags.end(), [](const bool* f) { return *f; });
+}
+
+constexpr double kGlideSeconds = 0.15;
 }  // namespace
 
-bool LevelController::is_view_only(std::string_view sprite) const {
+bool InventoryBar::is_view_only(std::string_view sprite) const {
     return std::find(rules.view_only.begin(), rules.view_only.end(), sprite) !=
            rules.view_only.end();
 }
 
-void LevelController::drag_slot(int n) {
+void InventoryBar::drag_slot(int n) {
     UiImage& image = *slot[n - 1];
     if (!image.sprite || is_view_only(image.sprite->name)) return;
     if (rules.on_drag && rules.on_drag(n)) return;
+    image.draw_offset = {};
     image.object().set_position(engine().pointer_position());
     image.object().set_parent(Ideal_Parent.get());
 }
 
-void LevelController::send_home(int n) {
-    slot[n - 1]->object().set_position(Slot_Child[n - 1]->position());
+Vec2 InventoryBar::home(int n) const {
+    return rules.homes_from_start ? start_positions_[n - 1] : Slot_Child[n - 1]->position();
 }
 
-namespace {
-bool tested_by(const SlotList& slots, int n) {
-    return slots.empty() || std::find(slots.begin(), slots.end(), n) != slots.end();
+void InventoryBar::send_home(int n) {
+    slot[n - 1]->object().set_position(home(n));
 }
-}  // namespace
 
-void LevelController::drop_slot(int n) {
+void InventoryBar::back_under_cell(int n) {
+    SceneObject& moved = slot[n - 1]->object();
+    if (moved.parent() == slot_parent[n - 1].get()) return;
+    moved.set_parent(slot_parent[n - 1].get());
+    moved.set_sibling_index(cell_index_[n - 1]);
+}
+
+void InventoryBar::glide_home(int n) {
+    UiImage& image = *slot[n - 1];
+    const Vec2 released = image.object().position();
+    send_home(n);
+    image.draw_offset = released - image.object().position();
+}
+
+// Each gliding slot covers the rest of its way in what is left of the glide.
+void InventoryBar::advance_glides() {
+    const double dt = engine().unscaled_delta_time();
+    for (auto& image : slot) {
+        Vec2& offset = image->draw_offset;
+        if (offset == Vec2{}) continue;
+        const double step = std::min(1.0, dt / kGlideSeconds);
+        offset = offset * static_cast<float>(1.0 - step);
+        if (distance(offset, {}) < 1.0f) offset = {};
+    }
+}
+
+// Using an item up empties the slot, takes the icon out of the list and refills.
+void InventoryBar::use_up(int n, UiImage* icon, bool log_slot, bool refill) {
+    UiImage& image = *slot[n - 1];
+    image.sprite = nullptr;
+    if (icon) remove_from_slots(icon);
+    send_home(n);
+    image.color = Color::clear();
+    if (log_slot) print(image.object().name() + " (UiImage)");
+    if (refill) add_Sprite();
+}
+
+void InventoryBar::drop_slot(int n) {
     UiImage& image = *slot[n - 1];
     SceneObject& moved = image.object();
-    if (!image.sprite) return;
-    print(image.sprite->name);
-
-    auto back_under_cell = [&] { moved.set_parent(slot_parent[n - 1].get()); };
-    // A row without a placeholder never succeeds.
-    auto within = [&](const SceneObject& tested, Field<SceneObject>* placeholder, float radius,
-                      bool must_be_shown) {
-        return placeholder && *placeholder &&
-               distance(tested.position(), (*placeholder)->position()) < radius &&
-               (!must_be_shown || (*placeholder)->active_in_hierarchy());
-    };
-    // Using an item up empties the slot, takes the icon out of the list and refills.
-    auto use_up = [&](Field<UiImage>* icon, bool log_slot) {
-        image.sprite = nullptr;
-        if (icon) remove_from_slots(icon->get());
+    if (!image.sprite) {
+        // A slot emptied while it was held still goes back under its cell.
+        back_under_cell(n);
         send_home(n);
-        image.color = Color::clear();
-        if (log_slot) print(moved.name() + " (UiImage)");
-        add_Sprite();
-    };
+        return;
+    }
+    print(image.sprite->name);
+    bool matched = false;
 
     for (const DropRow& row : rules.drops) {
         const std::string_view name = sprite_name(image.sprite);
@@ -69,62 +110,67 @@ void LevelController::drop_slot(int n) {
             Visit{
                 [&](const PlacementRow& r) {
                     if (r.icon != name || !tested_by(r.slots, n)) return;
-                    back_under_cell();
-                    const SceneObject& tested = r.tested && *r.tested ? **r.tested : moved;
+                    matched = true;
+                    back_under_cell(n);
+                    const SceneObject& tested = r.tested ? *r.tested : moved;
                     if (within(tested, r.placeholder, r.radius, r.placeholder_must_be_shown) &&
-                        (!r.condition || r.condition())) {
-                        if (r.effects) r.effects(n);
+                        all_set(r.needs) && (!r.when || r.when())) {
+                        apply(r.steps, n);
                         if (!r.success.empty()) print(r.success);
                         if (r.consume)
-                            use_up(r.icon_removed, r.log_slot);
+                            use_up(n, r.removes.get(), r.log_slot, r.refill);
                         else
                             send_home(n);
                     } else {
                         if (!r.failure.empty()) print(r.failure);
-                        send_home(n);
+                        glide_home(n);
                     }
                 },
                 [&](const StackRow& r) {
                     if (r.icon != name || !tested_by(r.slots, n)) return;
-                    back_under_cell();
-                    Stack& stack = *r.stack;
-                    auto all_placed = [&] {
-                        return std::all_of(r.targets.begin(), r.targets.end(),
-                                           [](const StackTarget& t) { return *t.placed; });
-                    };
-                    if (*stack.count <= stack.maximum) {
-                        for (const StackTarget& target : r.targets) {
-                            if (*target.placed ||
-                                !within(moved, target.placeholder, target.radius, true))
-                                continue;
-                            if (target.effects) target.effects();
-                            *target.placed = true;
-                            *stack.count -= 1;
-                            send_home(n);
-                            if (r.use_up_when_all_placed ? all_placed() : *stack.count == 0)
-                                use_up(stack.icon, r.log_slot);
-                        }
-                    }
-                    if (!(moved.position() == Slot_Child[n - 1]->position())) send_home(n);
+                    matched = true;
+                    drop_on_stack(r, n);
                 },
                 [&](const ActionRow& r) {
-                    if (r.icon == name && tested_by(r.slots, n) && r.action) r.action(n);
+                    if (r.icon != name || !tested_by(r.slots, n)) return;
+                    matched = true;
+                    apply(r.steps, n);
                 },
             },
             row);
     }
+    // An item that no row takes goes back to its slot.
+    if (!matched && moved.parent() != slot_parent[n - 1].get()) {
+        back_under_cell(n);
+        glide_home(n);
+    }
     if (rules.after_drop_rows) rules.after_drop_rows(n);
 }
 
-void LevelController::static_view(int n) {
-    const std::string_view name = sprite_name(slot[n - 1]->sprite);
-    if (Zoom_Window_Call) return;
-    for (const StaticViewRow& row : rules.static_views) {
-        if (row.icon != name) continue;
-        Zoom_Window();
-        if (row.show_close_up) row.show_close_up();
-        return;
+void InventoryBar::drop_on_stack(const StackRow& r, int n) {
+    SceneObject& moved = slot[n - 1]->object();
+    back_under_cell(n);
+    Stack* found = stack(r.stack);
+    if (!found) return;
+    Stack& s = *found;
+    auto all_placed = [&] {
+        return std::all_of(r.targets.begin(), r.targets.end(),
+                           [](const StackTarget& t) { return *t.placed; });
+    };
+    bool placed = false;
+    if (*s.count <= s.maximum) {
+        for (const StackTarget& target : r.targets) {
+            if (*target.placed || !within(moved, target.placeholder, target.radius, true)) continue;
+            apply(target.steps, n);
+            *target.placed = true;
+            *s.count -= 1;
+            placed = true;
+            send_home(n);
+            if (s.use_up_when_all_placed ? all_placed() : *s.count == 0)
+                use_up(n, s.icon.get(), r.log_slot, true);
+        }
     }
+    if (!(moved.position() == home(n))) placed ? send_home(n) : glide_home(n);
 }
 
 }  // namespace ge

@@ -1,29 +1,42 @@
-// The inventory bar: the slot list and the eight slot images that mirror it.
+// The inventory bar: the slot list and the slot images that mirror it, and the stacks.
+
+#include "levels/framework/inventory_bar.h"
 
 #include <algorithm>
 
-#include "levels/framework/level_controller.h"
 #include "platform/handler_ended.h"
+#include "platform/sprite.h"
 
 namespace ge {
 
-void LevelController::start() {
-    Scroll_Bar->value = 1.0f;
-    for (auto& image : slot) image->color = Color::clear();
-    hide(Notification_);
-    Zoom_Window_Call = false;
-    Start_Time = static_cast<float>(engine().time());
+void InventoryBar::declare_fields() {
+    slot = numbered<UiImage>("slot_", rules.slots);
+    slot_parent = numbered<SceneObject>("slot_", rules.slots, "_parent");
+    if (!rules.homes_from_start) Slot_Child = numbered<SceneObject>("Slot_", rules.slots, "_Child");
+    name_rows();
 }
 
-void LevelController::pickup(UiImage* item) {
+void InventoryBar::start() {
+    start_positions_.clear();
+    cell_index_.clear();
+    for (auto& image : slot) {
+        image->color = Color::clear();
+        start_positions_.push_back(image->object().position());
+        cell_index_.push_back(image->object().sibling_index());
+    }
+    for (Stack& s : rules.stacks) *s.count = 0;
+}
+
+void InventoryBar::pickup(UiImage* item) {
     if (!item) return;
     Slots.push_back(item);
     item->object().set_active(false);
 }
 
-void LevelController::add_Sprite() {
-    for (int i = 0; i < kSlots; ++i) {
+void InventoryBar::add_Sprite() {
+    for (int i = 0; i < rules.slots; ++i) {
         if (static_cast<int>(Slots.size()) <= i) {
+            if (!rules.fill_ends_handler) return;
             // Reading past the end of a short list ends the handler that asked for the fill.
             throw HandlerEnded("IndexOutOfRange: add_Sprite read slot list entry " +
                                std::to_string(i + 1) + " of " + std::to_string(Slots.size()));
@@ -35,54 +48,50 @@ void LevelController::add_Sprite() {
     }
 }
 
-void LevelController::remove_Sprite() {
+void InventoryBar::remove_Sprite() {
     const std::size_t n = Slots.size();
-    if (n >= kSlots) return;
+    if (n >= slot.size()) return;
     slot[n]->color = Color::clear();
     slot[n]->sprite = nullptr;
 }
 
-void LevelController::Null_Check() {
+void InventoryBar::Null_Check() {
     for (auto& image : slot)
         if (!image->sprite) add_Sprite();
 }
 
-bool LevelController::holds(const UiImage* item) const {
+bool InventoryBar::holds(const UiImage* item) const {
     return std::find(Slots.begin(), Slots.end(), item) != Slots.end();
 }
 
-void LevelController::remove_from_slots(const UiImage* item) {
+bool InventoryBar::holds(std::string_view icon_name) const {
+    return std::any_of(Slots.begin(), Slots.end(),
+                       [&](const UiImage* i) { return i->object().name() == icon_name; });
+}
+
+void InventoryBar::remove_from_slots(const UiImage* item) {
     auto it = std::find(Slots.begin(), Slots.end(), item);
     if (it != Slots.end()) Slots.erase(it);
 }
 
-void LevelController::run_pickup(const PickupRow& row) {
-    SceneObject& room_object = **row.room_object;
-    room_object.set_active(false);
-    if (row.before) row.before();
-    Field<AudioSource>* sound = row.silent ? nullptr : row.sound ? row.sound : rules.pickup_sound;
-    auto play_sound = [&] {
-        if (sound && *sound) play(*sound);
-    };
-    if (row.notice) {
-        const bool sound_first = rules.pickup_sound_before_fadeout;
-        post_item_notice((*row.icon)->sprite, row.message,
-                         sound_first ? Action(play_sound) : Action(), row.show_panel);
-        if (!sound_first) play_sound();
-    } else {
-        play_sound();
-    }
-    if (row.stack) take_stack_item(*row.stack, room_object);
+Stack* InventoryBar::stack(std::string_view tag) {
+    for (Stack& s : rules.stacks)
+        if (s.tag == tag) return &s;
+    return nullptr;
 }
 
-void LevelController::take_stack_item(Stack& stack, SceneObject& room_object) {
-    if (room_object.tag != stack.tag) return;  // taken, but not counted
-    *stack.count += 1;
-    print(std::to_string(*stack.count));
-    UiImage* icon = stack.icon->get();
-    if (!holds(icon)) {
-        invoke_later("add_Sprite", 0.1);
-        pickup(icon);
+void InventoryBar::upkeep_stacks() {
+    for (Stack& s : rules.stacks) {
+        if (*s.count == 0) remove_from_slots(s.icon.get());
+        const bool listed = holds(s.icon.get());
+        const std::string_view icon = sprite_name(s.icon->sprite);
+        bool written = false;
+        for (std::size_t i = 0; i < s.labels.size(); ++i) {
+            const bool here = listed && !written && i < slot.size() && slot[i]->sprite &&
+                              sprite_name(slot[i]->sprite) == icon;
+            s.labels[i]->text = here ? std::to_string(*s.count) : std::string();
+            written = written || here;
+        }
     }
 }
 

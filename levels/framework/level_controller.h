@@ -1,78 +1,26 @@
 #pragma once
-// The mechanics every level controller carries, written once: the inventory bar, drag and drop
-// through placement rows, the pickup notice and its fades, rooms, the zoom window and close-ups,
-// the hover cursor, the escape clock and the finish steps. A level derives from LevelController,
-// fills `rules` with its tables in its constructor, and writes its own frame step and finish
-// from the pieces below.
+// What every level controller carries beyond the bar, written once: the pickup notice and its
+// fades, rooms, the zoom window and close-ups, the hover cursor, the escape clock, the frame
+// step and the finish. A level derives from LevelController, fills `rules` with its tables in
+// its constructor, and writes C++ only for what no row can say: its own checks in
+// `level_frame_step` and its puzzles.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "levels/framework/rows.h"
-#include "platform/component.h"
-#include "platform/engine.h"
+#include "levels/framework/inventory_bar.h"
 #include "platform/fields.h"
-#include "platform/ui.h"
 
 namespace ge {
 
-// The per-level tables and parameters.
-struct LevelRules {
-    int draggable_slots = 4;  // dragslot_1.. / drop_slot_1..
-    std::string static_view_prefix = "StaticView_Slot_";
-    int static_view_slots = 0;           // StaticView_Slot_1..
-    std::vector<std::string> view_only;  // sprite names that dragging does not move
-
-    std::vector<PickupRow> pickups;
-    std::vector<DropRow> drops;  // tested in this order
-    std::vector<RoomRow> rooms;
-    std::vector<Field<SceneObject>*> backgrounds;   // every room's background
-    std::vector<Field<SceneObject>*> placeholders;  // every placeholder a room switch sets
-    std::vector<StaticViewRow> static_views;        // what a tap on a slot opens
-    std::vector<NamedAction> handlers;              // sound handlers, viewers, panels, puzzles
-
-    Field<AudioSource>* pickup_sound = nullptr;  // played by every pickup
-    Field<AudioSource>* zoom_sound = nullptr;    // played on opening and closing, or none
-    Action on_zoom_open;                         // after the window is shown
-    Action on_zoom_close;                        // after the window is hidden
-    // The icon of a message notice: default none and transparent.
-    Action message_icon;
-    // Runs before a drag moves the slot; returns true when it handled the drag itself.
-    std::function<bool(int slot)> on_drag;
-    // Runs at the end of every drop handler, after its rows (while the fill has not ended it).
-    SlotAction after_drop_rows;
-    // The pickup sound plays before the notice's fadeout is scheduled, not after.
-    bool pickup_sound_before_fadeout = false;
-};
-
-class LevelController : public Component {
+class LevelController : public InventoryBar {
   public:
-    static constexpr int kSlots = 8;
-
     void start() override;
+    void update() override;  // the frame step
+    void fixed_update() override;
 
-    // ---- inventory bar ----
-    std::vector<UiImage*> Slots;
-    FieldArray<UiImage, kSlots> slot{this, "slot_"};
-    FieldArray<SceneObject, kSlots> slot_parent{this, "slot_", "_parent"};
-    FieldArray<SceneObject, kSlots> Slot_Child{this, "Slot_", "_Child"};
-    Field<SceneObject> Ideal_Parent{this, "Ideal_Parent"};
     Field<ScrollBar> Scroll_Bar{this, "Scroll_Bar"};
-
-    void pickup(UiImage* item);  // appends and hides; no refill
-    void add_Sprite();           // the fill: ends the handler while fewer than eight are held
-    void remove_Sprite();        // the clear rule
-    void Null_Check();           // refill on gap
-    bool holds(const UiImage* item) const;
-    void remove_from_slots(const UiImage* item);  // first occurrence, if any
-
-    // ---- drag and drop ----
-    void drag_slot(int n);
-    void drop_slot(int n);
-    void static_view(int n);
-    bool is_view_only(std::string_view sprite) const;
-    void send_home(int n);
 
     // ---- pickup notice ----
     Field<SceneObject> Intract_Item{this, "Intract_Item"};
@@ -105,39 +53,37 @@ class LevelController : public Component {
     void switch_room(const RoomRow& row);
     void Zoom_Window();
     void Zoom_Window_Exit();
-    // The close-up viewer pattern: optional "click", nothing while a window is open.
-    void view_close_up(const Action& show, bool print_click);
+    // A close-up from a tap in a room: nothing while a window is open.
+    void view_close_up(const Steps& show);
+    void static_view(int n);
     void OnPointerOver();
     void OnPointerExit();
     void OnPointerDown();
 
     // ---- escape clock and finish ----
     Field<TextLabel> Time_Text{this, "Time_Text"};
-    Field<TextLabel> Your_Best_Time{this, "Your_Best_Time"};
     Field<SceneObject> Time_Notification_Panel{this, "Time_Notification_Panel"};
     float Start_Time = 0.0f;
     bool finished = false;
 
     void update_clock();
-    // Yellow clock, and the best-time line repeating it.
-    void freeze_clock_into_best_time(TextLabel& best_time_line);
-    // The first button on or below each slot image stops taking clicks.
-    void lock_slot_buttons();
-    // The first pointer relay on or below slot images 1..count is switched off.
-    void switch_off_slot_relays(int count);
-
-    // ---- helpers for level code ----
-    static void show(Field<SceneObject>& o) { o->set_active(true); }
-    static void hide(Field<SceneObject>& o) { o->set_active(false); }
-    void play(Field<AudioSource>& source) { source->play(); }
-    void print(const std::string& line) { engine().log().write(line); }
-
-    LevelRules rules;
+    void finish();  // the finish row
+    // The best time of this level while the game runs, "Xm : Ys".
+    std::string best_time_text() const;
+    // Every slot stops taking taps and drags.
+    void lock_slots();
 
   protected:
     // The operations every level has, plus those generated from its rows. A level's own
     // operations() returns level_operations().with(its puzzle operations).
     Operations level_operations() const;
+    void name_rows() override;
+    // The level's own checks, after the clock, in every frame step until the finish.
+    virtual void level_frame_step() {}
+
+  private:
+    void bar_frame_step();
+    void reapply_room_placeholders();
 };
 
 // The notice's four graphics, in the order they fade: up to 255 over 0.1 s ignoring the time
@@ -146,7 +92,7 @@ enum class NoticeFade { up, away };
 void fade_notice_group(UiImage& notif, UiImage& slots, TextLabel& status, UiImage& items,
                        NoticeFade fade);
 
-// "Xm : Ys" for seconds elapsed: minutes truncated, seconds rounded half up.
+// "Xm : Ys" for seconds elapsed, from the total rounded to whole seconds.
 std::string clock_text(float elapsed_seconds);
 
 }  // namespace ge

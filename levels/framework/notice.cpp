@@ -1,5 +1,5 @@
 // The pickup notice: posted with an icon and a message, raised by fadeout, worn away by the
-// fadeIN that every frame step schedules three seconds ahead.
+// fadeIN that every frame step schedules three seconds ahead; and the pickups that post it.
 
 #include "levels/framework/level_controller.h"
 
@@ -17,12 +17,12 @@ void fade_notice_group(UiImage& notif, UiImage& slots, TextLabel& status, UiImag
 
 void LevelController::post_item_notice(const Sprite* icon, const std::string& message,
                                        const Action& before_fade, bool show_panel) {
-    if (UiImage* image = Intract_Item ? Intract_Item->get<UiImage>() : nullptr) {
+    if (UiImage* image = Intract_Item->get<UiImage>()) {
         image->sprite = icon;
         image->color = Color::white();
     }
-    if (show_panel) show(Notification_);
-    if (auto* text = Intract_Text ? Intract_Text->get<TextLabel>() : nullptr) text->text = message;
+    if (show_panel) Notification_->set_active(true);
+    if (auto* text = Intract_Text->get<TextLabel>()) text->text = message;
     if (before_fade) before_fade();
     invoke_later("fadeout", 0.1);
 }
@@ -30,12 +30,12 @@ void LevelController::post_item_notice(const Sprite* icon, const std::string& me
 void LevelController::post_message_notice(const std::string& message) {
     if (rules.message_icon) {
         rules.message_icon();
-    } else if (UiImage* image = Intract_Item ? Intract_Item->get<UiImage>() : nullptr) {
+    } else if (UiImage* image = Intract_Item->get<UiImage>()) {
         image->sprite = nullptr;
         image->color = Color::clear();
     }
-    show(Notification_);
-    if (auto* text = Intract_Text ? Intract_Text->get<TextLabel>() : nullptr) text->text = message;
+    Notification_->set_active(true);
+    if (auto* text = Intract_Text->get<TextLabel>()) text->text = message;
     invoke_later("fadeout", 0.1);
 }
 
@@ -45,6 +45,38 @@ void LevelController::fadeout() {
 
 void LevelController::fadeIN() {
     fade_notice_group(*notif, *Slots___, *STATUS, *Items, NoticeFade::away);
+}
+
+void LevelController::run_pickup(const PickupRow& row) {
+    SceneObject& room_object = *row.room_object;
+    room_object.set_active(false);
+    apply(row.before);
+    AudioSource* sound = row.silent  ? nullptr
+                         : row.sound ? row.sound.get()
+                                     : rules.pickup_sound.get();
+    auto play_sound = [&] {
+        if (sound) sound->play();
+    };
+    if (row.notice) {
+        const bool sound_first = rules.pickup_sound_before_fadeout;
+        post_item_notice(row.icon->sprite, row.message, sound_first ? Action(play_sound) : Action(),
+                         row.show_panel);
+        if (!sound_first) play_sound();
+    } else {
+        play_sound();
+    }
+    if (Stack* s = row.stack.empty() ? nullptr : stack(row.stack)) take_stack_item(*s, room_object);
+}
+
+void LevelController::take_stack_item(Stack& s, SceneObject& room_object) {
+    if (room_object.tag != s.tag) return;  // taken, but not counted
+    *s.count += 1;
+    print(std::to_string(*s.count));
+    UiImage* icon = s.icon.get();
+    if (!holds(icon)) {
+        invoke_later("add_Sprite", 0.1);
+        pickup(icon);
+    }
 }
 
 }  // namespace ge

@@ -3,39 +3,61 @@
 #include <algorithm>
 
 #include "levels/framework/level_controller.h"
+#include "platform/sprite.h"
 
 namespace ge {
 
 void LevelController::switch_room(const RoomRow& row) {
-    for (Field<SceneObject>* background : rules.backgrounds)
-        (*background)->set_active(background == row.background);
-    for (Field<SceneObject>* placeholder : rules.placeholders) {
-        const auto& shown = row.placeholders_shown;
-        (*placeholder)
-            ->set_active(std::find(shown.begin(), shown.end(), placeholder) != shown.end());
+    for (const RoomRow& r : rules.rooms)
+        if (r.background) r.background->set_active(false);
+    row.background->set_active(true);
+    // Every placeholder that some room lists is hidden unless this room shows it.
+    for (const RoomRow& r : rules.rooms)
+        for (const auto& p : r.placeholders) p->set_active(false);
+    for (const auto& p : row.placeholders) p->set_active(true);
+    apply(row.steps);
+}
+
+// The room on screen gets its placeholders back when a window over it closes.
+void LevelController::reapply_room_placeholders() {
+    for (const RoomRow& r : rules.rooms) {
+        if (!r.background || !r.background->active_self()) continue;
+        for (const auto& p : r.placeholders) p->set_active(true);
+        return;
     }
-    if (row.extras) row.extras();
 }
 
 void LevelController::Zoom_Window() {
-    if (rules.zoom_sound) play(*rules.zoom_sound);
+    if (rules.zoom_sound) rules.zoom_sound->play();
     Zoom_Window_Call = true;
-    show(Zoom_Window_Image);
-    if (rules.on_zoom_open) rules.on_zoom_open();
+    Zoom_Window_Image->set_active(true);
+    apply(rules.on_zoom_open);
 }
 
 void LevelController::Zoom_Window_Exit() {
-    if (rules.zoom_sound) play(*rules.zoom_sound);
+    if (rules.zoom_sound) rules.zoom_sound->play();
     Zoom_Window_Call = false;
-    hide(Zoom_Window_Image);
-    if (rules.on_zoom_close) rules.on_zoom_close();
+    Zoom_Window_Image->set_active(false);
+    apply(rules.on_zoom_close);
+    reapply_room_placeholders();
 }
 
-void LevelController::view_close_up(const Action& show_close_up, bool print_click) {
-    if (print_click) print("click");
+void LevelController::view_close_up(const Steps& show) {
+    if (!rules.close_up_line.empty()) print(rules.close_up_line);
     if (Zoom_Window_Call) return;
     Zoom_Window();
-    if (show_close_up) show_close_up();
+    apply(show);
+}
+
+void LevelController::static_view(int n) {
+    const std::string_view name = sprite_name(slot[n - 1]->sprite);
+    if (Zoom_Window_Call) return;
+    for (const StaticViewRow& row : rules.static_views) {
+        if (row.icon != name) continue;
+        Zoom_Window();
+        apply(row.steps);
+        return;
+    }
 }
 
 void LevelController::OnPointerOver() {

@@ -1,110 +1,131 @@
 #pragma once
-// The rows a level hands to the framework: its pickups, drops, rooms, static views and named
-// handlers. Rows refer to the level's own fields, which the scene wires after construction.
+// The rows a level hands to the framework: its stacks, pickups, drops, rooms, close-ups, named
+// handlers and finish. Rows name scene objects by their names; the framework wires every name
+// when the scene loads, so a missing object fails the load like any other field.
 
 #include <functional>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/fields.h"
-#include "platform/ui.h"
+#include "levels/framework/steps.h"
 
 namespace ge {
 
-using Action = std::function<void()>;
 using SlotAction = std::function<void(int slot)>;  // slot number, 1-based
-using Condition = std::function<bool()>;
-
-// An item held several at a time: one icon in the bar, a count, a tag its room objects carry.
-struct Stack {
-    std::string tag;       // "Swords"
-    int* count = nullptr;  // the level's counter
-    Field<UiImage>* icon = nullptr;
-    int maximum = 0;  // most the drop row accepts
-};
-
-// One place a stack item can go.
-struct StackTarget {
-    Field<SceneObject>* placeholder = nullptr;
-    float radius = 100.0f;
-    bool* placed = nullptr;  // the target's placed flag
-    Action effects;          // show an object, play a sound
-};
-
-// A level's own pickup handler for one item.
-struct PickupRow {
-    std::string handler;                        // "Barrel_Pick_Up"
-    Field<SceneObject>* room_object = nullptr;  // hidden when taken
-    Field<UiImage>* icon = nullptr;             // its sprite goes on the notice
-    std::string message;                        // "Barrel Picked Up"
-    Stack* stack = nullptr;                     // stack items are counted and listed in code
-    Action before;                              // runs before the notice
-    Field<AudioSource>* sound = nullptr;        // this item's own sound, else the level's
-    bool silent = false;                        // no sound at all
-    bool notice = true;                         // post the notice at all
-    bool show_panel = true;                     // the notice shows `Notification_`
-};
 
 // Which drop handlers test a row: every one, or only these slots.
 using SlotList = std::vector<int>;
 
+// An item held several at a time: one icon in the bar, a count, a tag its room objects carry,
+// and a count label over each slot that may show it.
+struct Stack {
+    std::string tag{};                       // "Swords"
+    int* count = nullptr;                    // the level's counter
+    Named<UiImage> icon{};                   // "Sword_Icon"
+    int maximum = 0;                         // most the drop row accepts
+    std::vector<Named<TextLabel>> labels{};  // over slots 1, 2, ...
+    bool use_up_when_all_placed = false;     // else when the count reaches 0
+};
+
+// A level's own pickup handler for one item.
+struct PickupRow {
+    std::string handler{};             // "Barrel_Pick_Up"
+    Named<SceneObject> room_object{};  // hidden when taken
+    Named<UiImage> icon{};             // its sprite goes on the notice
+    std::string message{};             // "Barrel Picked Up"
+    std::string stack{};               // the tag of the stack it counts towards, or none
+    Steps before{};                    // run before the notice
+    Named<AudioSource> sound{};        // this item's own sound, else the level's
+    bool silent = false;               // no sound at all
+    bool notice = true;                // post the notice at all
+    bool show_panel = true;            // the notice shows `Notification_`
+};
+
 // Using an item on a placeholder.
 struct PlacementRow {
-    std::string icon;  // sprite name that selects the row
-    Field<SceneObject>* placeholder = nullptr;
+    std::string icon{};  // sprite name that selects the row
+    Named<SceneObject> placeholder{};
     float radius = 100.0f;
-    Condition condition;                     // extra flags, or none
-    SlotAction effects;                      // in order
-    std::string success;                     // printed on success, or empty
-    std::string failure;                     // printed on failure, or empty
-    Field<UiImage>* icon_removed = nullptr;  // taken out of the slot list on success
+    std::vector<const bool*> needs{};  // progress flags that must be set
+    Condition when{};                  // any other condition, or none
+    Steps steps{};                     // the effects of a success, in order
+    std::string success{};             // printed on success, or empty
+    std::string failure{};             // printed on failure, or empty
+    Named<UiImage> removes{};          // taken out of the slot list on success
     bool placeholder_must_be_shown = true;
-    SlotList slots;                        // empty: every drop handler
-    bool consume = true;                   // on success empty the slot, take the icon, refill
-    bool log_slot = true;                  // write the slot image to the log when consumed
-    Field<SceneObject>* tested = nullptr;  // object whose distance is tested, else the slot
+    SlotList slots{};             // empty: every drop handler
+    bool consume = true;          // on success empty the slot and take the icon out
+    bool refill = true;           // ... and refill the bar
+    bool log_slot = true;         // write the slot image to the log when consumed
+    Named<SceneObject> tested{};  // object whose distance is tested, else the slot
+};
+
+// One place a stack item can go.
+struct StackTarget {
+    Named<SceneObject> placeholder{};
+    float radius = 100.0f;
+    bool* placed = nullptr;  // the target's placed flag
+    Steps steps{};           // show an object, play a sound
 };
 
 // Dropping one of a stack on whichever free target it lands on.
 struct StackRow {
-    std::string icon;
-    Stack* stack = nullptr;
-    std::vector<StackTarget> targets;
-    SlotList slots;                       // empty: every drop handler
-    bool use_up_when_all_placed = false;  // else when the count reaches 0
-    bool log_slot = true;                 // write the slot image to the log when used up
+    std::string icon{};
+    std::string stack{};  // the stack's tag
+    std::vector<StackTarget> targets{};
+    SlotList slots{};      // empty: every drop handler
+    bool log_slot = true;  // write the slot image to the log when used up
 };
 
-// A drop that only runs an action: no distance test, no return home.
+// A drop that only runs its steps: no distance test, no return home.
 struct ActionRow {
-    std::string icon;
-    SlotAction action;
-    SlotList slots;  // empty: every drop handler
+    std::string icon{};
+    Steps steps{};
+    SlotList slots{};  // empty: every drop handler
 };
 
 using DropRow = std::variant<PlacementRow, StackRow, ActionRow>;
 
-// A room switch: its background, the placeholders it shows (all other listed ones are hidden),
-// and extras applied after.
+// A room switch: its background, the placeholders it shows (all others that any room lists are
+// hidden), and steps applied after.
 struct RoomRow {
-    std::string handler;  // "Goto_1st_BG"
-    Field<SceneObject>* background = nullptr;
-    std::vector<Field<SceneObject>*> placeholders_shown;
-    Action extras;
+    std::string handler{};  // "Goto_1st_BG"
+    Named<SceneObject> background{};
+    std::vector<Named<SceneObject>> placeholders{};
+    Steps steps{};
+};
+
+// A close-up opened from a tap in a room: nothing while a window is open, else the zoom window
+// and the steps.
+struct CloseUpRow {
+    std::string handler{};  // "Shield_Clue_View"
+    Steps steps{};
 };
 
 // Tapping a slot that shows this item opens its close-up.
 struct StaticViewRow {
-    std::string icon;
-    Action show_close_up;  // after the zoom window has opened
+    std::string icon{};
+    Steps steps{};  // after the zoom window has opened
 };
 
-// Any other operation the scene binds by name: sound handlers, viewers, panels.
+// Any other operation the scene binds by name: sound handlers, panels.
 struct NamedAction {
-    std::string handler;
-    Action action;
+    std::string handler{};
+    Steps steps{};
+};
+
+// The level's finish: `finished` is set, `first` runs, the clock turns yellow and the best-time
+// line repeats it, `then` runs, and the common closing steps follow as chosen.
+struct FinishRow {
+    std::string handler = "Great_Escape_Function";
+    Steps first{};                                 // the sound, the banner, the scenery
+    Named<TextLabel> best_time{"Your_Best_Time"};  // the line that repeats the clock
+    Steps then{};
+    bool show_time_panel = true;  // `Time_Notification_Panel`
+    bool hide_notice = true;      // `Notification_`
+    bool lock_slots = true;       // every slot stops taking taps and drags
+    bool stop_time = true;        // time scale 0
 };
 
 }  // namespace ge

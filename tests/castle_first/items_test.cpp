@@ -137,7 +137,7 @@ TEST_F(Items, TheTelescopeRevealsOnceAndItsSoundSourceGoes) {
     run("StaticView_Slot_1");
     run("Telescope_Reveal");
     EXPECT_TRUE(main().Telescop_Symbol_Reveal);
-    EXPECT_FALSE(main().Telescope_Button->interactable);
+    EXPECT_FALSE(object("Telescope_Button").get<Button>()->interactable);
     EXPECT_TRUE(sound_played("telescope"));
     frames(60 * 5 + 10);
     EXPECT_EQ(object("Telescope_Audio").get<AudioSource>(), nullptr);
@@ -155,7 +155,7 @@ TEST_F(Items, DiscAndGemPickupsTakeItemsOutOfTheBar) {
     take_item("Star_Bg_Pick_Up", "Star_Bg_Icon");
     frames(1);
     EXPECT_TRUE(main().Star_Bg_Collected);
-    EXPECT_FALSE(main().holds(main().Telescope_Icon.get()));
+    EXPECT_FALSE(main().holds("Telescope_Icon"));
     EXPECT_EQ(slot_sprite(2), "Key_Icon");
     EXPECT_EQ(slot_sprite(3), "Star_Bg_Icon");
 
@@ -163,7 +163,7 @@ TEST_F(Items, DiscAndGemPickupsTakeItemsOutOfTheBar) {
     ASSERT_TRUE(shown("Gem_Obj"));
     tap("Gem_Obj");
     frames(1);
-    EXPECT_FALSE(main().holds(main().Star_Bg_Icon.get()));
+    EXPECT_FALSE(main().holds("Star_Bg_Icon"));
     EXPECT_FALSE(main().Zoom_Window_Call);
     EXPECT_FALSE(shown("Zoom_Window_Image"));
     EXPECT_EQ(slot_sprite(3), "Gem_Icon");
@@ -187,10 +187,11 @@ TEST_F(Items, TheGemOnTheDoorEndsTheLevel) {
     EXPECT_EQ(engine().time_scale(), 0.0f);
     EXPECT_EQ(text("Your_Best_Time"), "Your Best Time is  " + text("Time_Text"));
     EXPECT_EQ(object("Time_Text").get<TextLabel>()->color, (Color{1, 0.9215686f, 0.0156863f, 1}));
-    // Only the first two slots stop taking drags.
-    EXPECT_FALSE(object("slot_1").get<PointerRelay>()->enabled);
-    EXPECT_FALSE(object("slot_2").get<PointerRelay>()->enabled);
-    EXPECT_TRUE(object("slot_3").get<PointerRelay>()->enabled);
+    // Every slot stops taking taps and drags.
+    for (int n = 1; n <= 8; ++n) {
+        EXPECT_FALSE(slot(n).object().get<PointerRelay>()->enabled) << n;
+        EXPECT_FALSE(slot(n).object().find_in_children<Button>()->interactable) << n;
+    }
     const std::string frozen = text("Time_Text");
     frames(120);
     EXPECT_EQ(text("Time_Text"), frozen);

@@ -60,7 +60,7 @@ TEST_F(Stacks, TheLastSwordPlacedFromSlotThreeClosesUpTheBar) {
     EXPECT_EQ(slot_sprite(4), "Barrel_Icon");
     frames(1);
     EXPECT_EQ(slot_sprite(4), "");
-    EXPECT_FALSE(main().holds(main().Sword_Icon.get()));
+    EXPECT_FALSE(main().holds("Sword_Icon"));
 }
 
 // The first button's socket takes a drop within 50; the second socket within 100.
@@ -105,7 +105,7 @@ TEST_F(Stacks, BothButtonsPlacedTakeTheButtonLabelsAway) {
     drag_slot_to(1, "Button_1_PlaceHolder");
     drag_slot_to(1, "Button_2_PlaceHolder");
     frames(2);
-    EXPECT_FALSE(main().holds(main().Button_Icon.get()));
+    EXPECT_FALSE(main().holds("Button_Icon"));
     EXPECT_FALSE(shown("Slot_1_Button_Count"));
     EXPECT_FALSE(shown("Slot_2_Button_Count"));
 }
@@ -169,7 +169,7 @@ TEST_F(Stacks, AStackObjectWithoutItsTagIsTakenButNotCounted) {
     take({"Sword_2_Pickup"});
     EXPECT_FALSE(shown("Sword_2_Obj"));
     EXPECT_EQ(main().Sword_Count, 0);
-    EXPECT_FALSE(main().holds(main().Sword_Icon.get()));
+    EXPECT_FALSE(main().holds("Sword_Icon"));
     EXPECT_EQ(text("Intract_Text"), "Sword Picked Up");
 }
 

@@ -72,7 +72,7 @@ TEST_F(SwordWall, OpensOnlyWithAnglesClueAndSwordsTogether) {
                   c.opens ? "Ship_Wheel_Rotation" : "Ship_Wheel_Lock");
         EXPECT_EQ(sound_played("dungeon_open"), c.opens);
         EXPECT_EQ(sound_played("wrong"), !c.opens);
-        EXPECT_EQ(main().Ship_Sheel_Button->interactable, !c.opens);
+        EXPECT_EQ(object("Ship_Sheel_Button").get<Button>()->interactable, !c.opens);
         for (const char* colour : {"Blue", "Red", "Yellow", "Pink"})
             EXPECT_EQ(object(std::string(colour) + "_Shield_Button").get<Button>()->interactable,
                       !c.opens);
@@ -97,16 +97,17 @@ TEST_F(SwordWall, TheOpenedWallsSlideAsideAndTheWheelTurns) {
     EXPECT_EQ(object("Ship_Sheel_Button").rotation(), 0.0);  // two whole turns
 }
 
-// Opening any close-up upstairs hides the sword places until the room is entered again.
-TEST_F(SwordWall, ACloseUpHidesTheSwordPlacesUntilTheRoomIsEnteredAgain) {
+// A close-up hides the sword places while it is open; closing it brings them back.
+TEST_F(SwordWall, ACloseUpHidesTheSwordPlacesOnlyWhileItIsOpen) {
     take({"Sword_1_Pickup"});
     run("Goto_Upstair_BG");
     run("Shield_Clue_View");
-    run("Zoom_Window_Exit");
+    EXPECT_FALSE(shown("Sword_PlaceHolder_1"));
     drag_slot_to(1, "Sword_PlaceHolder_1");
     EXPECT_FALSE(main().Blue_Sword_Placed);
-    run("Goto_5th_BG");
-    run("Goto_Upstair_BG");
+    run("Zoom_Window_Exit");
+    EXPECT_TRUE(shown("Sword_PlaceHolder_1"));
+    EXPECT_FALSE(shown("Gem_Placeholder"));  // another room's place stays hidden
     drag_slot_to(1, "Sword_PlaceHolder_1");
     EXPECT_TRUE(main().Blue_Sword_Placed);
 }

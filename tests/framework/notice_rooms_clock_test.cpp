@@ -82,7 +82,7 @@ TEST(Clock, MinutesAreTruncatedAndSecondsRounded) {
         const char* text;
     };
     for (Case c : {Case{0, "0m : 0s"}, Case{0.49999997f, "0m : 0s"}, Case{0.5f, "0m : 1s"},
-                   Case{59.4f, "0m : 59s"}, Case{59.6f, "0m : 60s"}, Case{60.2f, "1m : 0s"},
+                   Case{59.4f, "0m : 59s"}, Case{59.6f, "1m : 0s"}, Case{60.2f, "1m : 0s"},
                    Case{125, "2m : 5s"}, Case{10800, "180m : 0s"}})
         EXPECT_EQ(clock_text(c.elapsed), c.text) << c.elapsed;
 }
@@ -99,9 +99,9 @@ TEST_F(Finish, TheClockRunsInScaledTimeAndStandsStillWhilePaused) {
 
 TEST_F(Finish, FreezesTheClockIntoTheBestTimeAndStopsTheGame) {
     game.seconds(61);
-    level().Great_Escape_Function();
+    level().finish();
     const std::string frozen = level().Time_Text->text;
-    EXPECT_EQ(level().Your_Best_Time->text, "Your Best Time is  " + frozen);
+    EXPECT_EQ(game.component<TextLabel>("Your_Best_Time").text, "Your Best Time is  " + frozen);
     EXPECT_EQ(level().Time_Text->color, (Color{1.0f, 0.9215686f, 0.0156863f, 1.0f}));
     EXPECT_EQ(game.engine.time_scale(), 0.0f);
     EXPECT_TRUE(game.object("Great_Escape").active_self());

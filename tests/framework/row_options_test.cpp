@@ -41,13 +41,13 @@ TEST_F(RowOptions, APlacementThatKeepsTheItemSendsItHomeAndTheLastStepStillRuns)
 
 TEST_F(RowOptions, ARowWithoutAPlaceholderNeverSucceeds) {
     ready_key_in_slot_1();
-    key_row().placeholder = nullptr;
+    key_row().placeholder = {};
     drop_slot_at(1, game.object("Door_PH").position());
     EXPECT_TRUE(game.logged("door_Still_Locked"));
 }
 
 TEST_F(RowOptions, AStackUsedUpWhenEveryPlaceIsSetKeepsItsIconUntilThen) {
-    gem_row().use_up_when_all_placed = true;
+    level().rules.stacks[0].use_up_when_all_placed = true;
     gem_row().log_slot = false;
     take_gem(1);
     go_vault();
@@ -72,7 +72,11 @@ TEST_F(RowOptions, PickupsCanHaveTheirOwnSoundNoSoundOrNoPanel) {
     };
     const Case cases[] = {
         {"the level's", [](PickupRow&) {}, "play pickup effects", true},
-        {"its own", [&](PickupRow& r) { r.sound = &level().Door_Open_Audio; },
+        {"its own",
+         [&](PickupRow& r) {
+             r.sound = "Door_Open_Audio";
+             level().wire(r.sound);
+         },
          "play door_open effects", true},
         {"silent", [](PickupRow& r) { r.silent = true; }, "", true},
         {"no panel", [](PickupRow& r) { r.show_panel = false; }, "play pickup effects", false},

@@ -19,8 +19,7 @@ LevelController* level_in(Scene& scene) {
 
 void expect_bar_in_shape(LevelController& level, const std::string& where) {
     std::set<const UiImage*> stacks;
-    for (const DropRow& row : level.rules.drops)
-        if (auto* s = std::get_if<StackRow>(&row)) stacks.insert(s->stack->icon->get());
+    for (const Stack& s : level.rules.stacks) stacks.insert(s.icon.get());
     for (const UiImage* icon : stacks)
         EXPECT_LE(std::count(level.Slots.begin(), level.Slots.end(), icon), 1) << where;
     for (int i = 0; i < LevelController::kSlots; ++i) {

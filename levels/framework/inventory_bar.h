@@ -1,0 +1,93 @@
+#pragma once
+// The inventory bar, written once: the slot list and the slot images that mirror it, stacks
+// and their count labels, dragging an item out of its slot and dropping it through the level's
+// rows, and the steps rows run. The levels' controllers and the four-slot prototype build on it.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "levels/framework/level_rules.h"
+#include "levels/framework/named_fields.h"
+#include "platform/component.h"
+#include "platform/engine.h"
+#include "platform/ui.h"
+
+namespace ge {
+
+class InventoryBar : public Component {
+  public:
+    static constexpr int kSlots = 8;  // the bar of every level
+
+    void declare_fields() override;
+    void start() override;
+
+    // ---- the list and the slots ----
+    std::vector<UiImage*> Slots;
+    std::vector<Named<UiImage>> slot;                 // slot_1 ..
+    std::vector<Named<SceneObject>> slot_parent;      // slot_1_parent ..: each slot's cell
+    std::vector<Named<SceneObject>> Slot_Child;       // Slot_1_Child ..: each slot's home
+    Named<SceneObject> Ideal_Parent{"Ideal_Parent"};  // the drag container
+
+    void pickup(UiImage* item);  // appends and hides; no refill
+    void add_Sprite();           // the fill: ends the handler while the bar is not full
+    void remove_Sprite();        // the clear rule
+    void Null_Check();           // refill on gap
+    bool holds(const UiImage* item) const;
+    bool holds(std::string_view icon_name) const;
+    void remove_from_slots(const UiImage* item);  // first occurrence, if any
+
+    // ---- stacks ----
+    Stack* stack(std::string_view tag);
+    // Empty stacks leave the list; each stack's count shows over the first slot showing its
+    // icon, and its other labels are blank.
+    void upkeep_stacks();
+
+    // ---- drag and drop ----
+    void drag_slot(int n);
+    void drop_slot(int n);
+    bool is_view_only(std::string_view sprite) const;
+    void send_home(int n);
+
+    // ---- steps ----
+    void apply(const Steps& steps, int slot = 0);
+    void print(const std::string& line) { engine().log().write(line); }
+    // Wires a name given to a row after the scene was loaded.
+    template <class T>
+    void wire(Named<T>& use) {
+        SceneObject* o = use.name.empty() ? nullptr : engine().scene()->find(use.name);
+        if constexpr (std::is_same_v<T, SceneObject>)
+            use.ptr = o;
+        else
+            use.ptr = o ? o->template get<T>() : nullptr;
+    }
+
+    LevelRules rules;
+
+  protected:
+    Operations bar_operations() const;
+    // Every name the rules use becomes a field; a controller adds the names of its own rows.
+    virtual void name_rows();
+    template <class T>
+    void need(Named<T>& use) {
+        names_.need(this, use);
+    }
+    void need(Steps& steps);
+
+    // Moves the slot image back under its cell, in its place among the cell's children.
+    void back_under_cell(int n);
+    // A failed drop: the slot is home at once, its drawing glides there from where it was let go.
+    void glide_home(int n);
+    void advance_glides();
+
+  private:
+    void use_up(int n, UiImage* icon, bool log_slot, bool refill);
+    void drop_on_stack(const StackRow& row, int n);
+    Vec2 home(int n) const;
+
+    NamedFields names_;
+    std::vector<Vec2> start_positions_;
+    std::vector<std::size_t> cell_index_;  // each slot image's place among its cell's children
+};
+
+}  // namespace ge

@@ -1,0 +1,65 @@
+// A level's start-up, frame step and physics step, and the names its rows use.
+
+#include "levels/framework/level_controller.h"
+
+namespace ge {
+
+void LevelController::start() {
+    InventoryBar::start();
+    Scroll_Bar->value = 1.0f;
+    Notification_->set_active(false);
+    // The notice comes up with its first fadeout, not before.
+    for (Graphic* g : {static_cast<Graphic*>(notif.get()), static_cast<Graphic*>(Slots___.get()),
+                       static_cast<Graphic*>(STATUS.get()), static_cast<Graphic*>(Items.get())})
+        g->set_fade_alpha(0.0f);
+    Zoom_Window_Call = false;
+    Start_Time = static_cast<float>(engine().time());
+}
+
+void LevelController::bar_frame_step() {
+    remove_Sprite();
+    schedule_fade_away();
+    upkeep_stacks();
+}
+
+void LevelController::update() {
+    advance_glides();
+    if (rules.before_finish_check) rules.before_finish_check();
+    if (rules.bar_before_finish_check) bar_frame_step();
+    if (finished) return;
+    update_clock();
+    if (!rules.bar_before_finish_check) bar_frame_step();
+    level_frame_step();
+    if (rules.refill_on_gap_every_frame) Null_Check();
+}
+
+void LevelController::fixed_update() {
+    if (rules.fill_every_physics_step) add_Sprite();
+}
+
+void LevelController::name_rows() {
+    InventoryBar::name_rows();
+    for (PickupRow& r : rules.pickups) {
+        need(r.room_object);
+        need(r.icon);
+        need(r.sound);
+        need(r.before);
+    }
+    for (RoomRow& r : rules.rooms) {
+        need(r.background);
+        for (auto& p : r.placeholders) need(p);
+        need(r.steps);
+    }
+    for (CloseUpRow& r : rules.close_ups) need(r.steps);
+    for (StaticViewRow& r : rules.static_views) need(r.steps);
+    for (NamedAction& r : rules.handlers) need(r.steps);
+    need(rules.finish.first);
+    need(rules.finish.best_time);
+    need(rules.finish.then);
+    need(rules.pickup_sound);
+    need(rules.zoom_sound);
+    need(rules.on_zoom_open);
+    need(rules.on_zoom_close);
+}
+
+}  // namespace ge

@@ -1,0 +1,92 @@
+// The steps rows run, and the names they use turned into scene fields.
+
+#include "levels/framework/inventory_bar.h"
+
+namespace ge {
+
+void InventoryBar::apply(const Steps& steps, int slot_number) {
+    for (const Step& s : steps) {
+        if (s.only_if && !*s.only_if) continue;
+        if (s.only_slot && s.only_slot != slot_number) continue;
+        switch (s.kind) {
+            case Step::Kind::show:
+                s.object->set_active(true);
+                break;
+            case Step::Kind::hide:
+                s.object->set_active(false);
+                break;
+            case Step::Kind::play:
+                s.sound->play();
+                break;
+            case Step::Kind::animate:
+                s.animator->play(s.words);
+                break;
+            case Step::Kind::set:
+                *s.flag = true;
+                break;
+            case Step::Kind::log:
+                print(s.words);
+                break;
+            case Step::Kind::text:
+                s.label->text = s.words;
+                break;
+            case Step::Kind::later:
+                invoke_later(s.words, s.delay);
+                break;
+            case Step::Kind::call:
+                if (const Operation* op = operations().find(s.words))
+                    op->call(*this, {});
+                else
+                    print("no operation " + s.words + " on " + std::string(type_name()));
+                break;
+            case Step::Kind::lock:
+                s.button->interactable = false;
+                break;
+            case Step::Kind::unlist:
+                remove_from_slots(s.icon.get());
+                break;
+            case Step::Kind::run:
+                if (s.hook) s.hook();
+                break;
+        }
+    }
+}
+
+void InventoryBar::need(Steps& steps) {
+    for (Step& s : steps) {
+        need(s.object);
+        need(s.sound);
+        need(s.animator);
+        need(s.label);
+        need(s.button);
+        need(s.icon);
+    }
+}
+
+void InventoryBar::name_rows() {
+    for (auto& n : slot) need(n);
+    for (auto& n : slot_parent) need(n);
+    for (auto& n : Slot_Child) need(n);
+    need(Ideal_Parent);
+    for (Stack& s : rules.stacks) {
+        need(s.icon);
+        for (auto& label : s.labels) need(label);
+    }
+    for (DropRow& row : rules.drops) {
+        if (auto* r = std::get_if<PlacementRow>(&row)) {
+            need(r->placeholder);
+            need(r->removes);
+            need(r->tested);
+            need(r->steps);
+        } else if (auto* r = std::get_if<StackRow>(&row)) {
+            for (StackTarget& t : r->targets) {
+                need(t.placeholder);
+                need(t.steps);
+            }
+        } else if (auto* r = std::get_if<ActionRow>(&row)) {
+            need(r->steps);
+        }
+    }
+}
+
+}  // namespace ge
