@@ -92,6 +92,7 @@ void SceneReader::read_component(const json& c, SceneObject& object,
 
 void SceneReader::read_animator(const json& c, Animator& animator, const std::string& key) {
     read_value(c, "default_state", animator.default_state, key);
+    read_value(c, "unscaled_time", animator.unscaled_time, key);
     auto states = c.find("states");
     if (states == c.end()) return;
     if (!states->is_object()) return fail(key + ".states", "expects {name: state}");
