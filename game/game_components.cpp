@@ -1,9 +1,10 @@
 #include "game/game_components.h"
 
-#include "levels/castle_first/castle_first.h"
+#include "levels/castle_first/main_script.h"
 #include "levels/fixture/fixture_level.h"
 #include "levels/framework/fade.h"
-#include "levels/house/house.h"
+#include "levels/house/inventory_list.h"
+#include "levels/park/park_main_script.h"
 #include "prototypes/prototypes.h"
 #include "shell/shell.h"
 #include "widgets/widgets.h"
@@ -12,9 +13,11 @@ namespace ge {
 
 void register_game_components(ComponentRegistry& registry) {
     registry.add<fade>();
+    // The levels, one line each.
     registry.add<Fixture_Level>();
-    register_castle_first(registry);
-    register_house(registry);
+    registry.add<Main_Script>();
+    registry.add<Park_Main_Script>();
+    registry.add<inventory_List>();
     register_widgets(registry);
     register_prototypes(registry);
     register_shell(registry);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "platform/audio.h"
 #include "platform/ui.h"
@@ -96,49 +97,76 @@ void Engine::invoke_later(Component& target, std::string_view operation, double 
                    " has no operation '" + std::string(operation) + "'");
         return;
     }
-    delayed_.push_back({time_ + delay, next_seq_++, &target, std::string(operation)});
+    schedule(time_ + delay, {next_seq_++, &target, std::string(operation)});
 }
 
 void Engine::remove_later(Component& target, double delay) {
-    DelayedCall call{time_ + delay, next_seq_++, &target, {}};
+    DelayedCall call{next_seq_++, &target, {}};
     call.kind = DelayedCall::Kind::remove_component;
-    delayed_.push_back(std::move(call));
+    schedule(time_ + delay, std::move(call));
 }
 
 void Engine::destroy_later(SceneObject& target, double delay) {
-    DelayedCall call{time_ + delay, next_seq_++, nullptr, {}};
+    DelayedCall call{next_seq_++, nullptr, {}};
     call.kind = DelayedCall::Kind::destroy_object;
     call.object = &target;
-    delayed_.push_back(std::move(call));
+    schedule(time_ + delay, std::move(call));
+}
+
+void Engine::schedule(double due, DelayedCall call) {
+    if (std::isnan(due)) due = time_;  // keeps the queue's order well defined
+    ++pending_calls_;
+    // A repeat of the newest call due at that same moment joins it; the order stays exact.
+    auto [first, last] = delayed_.equal_range(due);
+    if (last != first && std::prev(last)->second.same_as(call)) {
+        ++std::prev(last)->second.repeats;
+        return;
+    }
+    delayed_.emplace_hint(last, due, std::move(call));
+}
+
+template <class Drop>
+void Engine::drop_delayed(Drop drop) {
+    for (auto it = delayed_.begin(); it != delayed_.end();) {
+        if (drop(it->second)) {
+            pending_calls_ -= it->second.repeats;
+            it = delayed_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void Engine::run_delayed_calls() {
     // Calls due now, earliest first; calls scheduled while these run wait for a later frame.
     const std::uint64_t limit = next_seq_;
-    for (;;) {
-        auto due = delayed_.end();
-        for (auto it = delayed_.begin(); it != delayed_.end(); ++it) {
-            if (it->seq >= limit || it->due > time_ + 1e-9) continue;
-            if (due == delayed_.end() || it->due < due->due ||
-                (it->due == due->due && it->seq < due->seq))
-                due = it;
+    const double now = time_ + 1e-9;
+    Scene* scene = scene_.get();
+    for (auto it = delayed_.begin(); it != delayed_.end() && it->first <= now;) {
+        if (it->second.seq >= limit) {
+            ++it;
+            continue;
         }
-        if (due == delayed_.end()) return;
-        DelayedCall call = std::move(*due);
-        delayed_.erase(due);
-        Scene* scene = scene_.get();
-        switch (call.kind) {
-            case DelayedCall::Kind::call:
-                if (alive(call.target)) call_operation(*call.target, call.operation, {});
-                break;
-            case DelayedCall::Kind::remove_component:
-                if (alive(call.target)) call.target->object().remove(*call.target);
-                break;
-            case DelayedCall::Kind::destroy_object:
-                if (scene) call.object->destroy();  // calls on destroyed objects are dropped
-                break;
+        const double due = it->first;
+        DelayedCall call = std::move(it->second);
+        pending_calls_ -= call.repeats;
+        delayed_.erase(it);
+        for (std::uint64_t i = 0; i < call.repeats; ++i) {
+            switch (call.kind) {
+                case DelayedCall::Kind::call:
+                    if (alive(call.target)) call_operation(*call.target, call.operation, {});
+                    break;
+                case DelayedCall::Kind::remove_component:
+                    if (alive(call.target)) call.target->object().remove(*call.target);
+                    break;
+                case DelayedCall::Kind::destroy_object:
+                    if (scene) call.object->destroy();  // calls on destroyed objects are dropped
+                    break;
+            }
+            if (scene_.get() != scene) return;
         }
-        if (scene_.get() != scene) return;
+        // What ran may have scheduled or dropped calls: go on from this due time.
+        it = delayed_.lower_bound(due);
     }
 }
 
@@ -175,9 +203,7 @@ void Engine::end_of_frame() {
             if (press_object_ == o) press_object_ = nullptr;
             if (hovered_ == o) hovered_ = nullptr;
             if (drag_object_ == o) drag_object_ = nullptr;
-            delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
-                                          [o](const DelayedCall& d) { return d.object == o; }),
-                           delayed_.end());
+            drop_delayed([o](const DelayedCall& d) { return d.object == o; });
         }
         scene_->collect_destroyed();
     }
@@ -211,9 +237,7 @@ void Engine::forget_component(Component* c) {
     live_.erase(c);
     if (auto* g = dynamic_cast<Graphic*>(c)) fading_.erase(g);
     unstarted_.erase(std::remove(unstarted_.begin(), unstarted_.end(), c), unstarted_.end());
-    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
-                                  [c](const DelayedCall& d) { return d.target == c; }),
-                   delayed_.end());
+    drop_delayed([c](const DelayedCall& d) { return d.target == c; });
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
                                    [c](const Routine& r) { return r.owner == c; }),
                     routines_.end());
@@ -329,6 +353,7 @@ void Engine::install(std::unique_ptr<Scene> scene) {
     stop_scene_loops();
     scene_.reset();
     delayed_.clear();
+    pending_calls_ = 0;
     routines_.clear();
     press_object_ = nullptr;
     drag_object_ = nullptr;

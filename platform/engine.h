@@ -117,10 +117,14 @@ class Engine {
     int build_index_current() const { return scene_ ? scene_->build_index : -1; }
 
     // ---- calls ----
-    // A named operation of `target` after `delay` scaled seconds; queued, never merged.
-    // An unknown name logs one error line and schedules nothing.
+    // A named operation of `target` after `delay` scaled seconds; every call is queued and
+    // runs. Repeats of one call scheduled one after another for the same moment (a frame step
+    // scheduling it while the time scale is 0) share one queue entry that runs them all, so
+    // the queue stays small however long the game is paused. An unknown name logs one error line
+    // and schedules nothing.
     void invoke_later(Component& target, std::string_view operation, double delay);
-    std::size_t pending_calls() const { return delayed_.size(); }
+    std::size_t pending_calls() const { return pending_calls_; }
+    std::size_t delayed_entries() const { return delayed_.size(); }  // what the queue holds
     // Removes a component `delay` scaled seconds from now.
     void remove_later(Component& target, double delay);
     // Destroys an object `delay` scaled seconds from now.
@@ -174,13 +178,19 @@ class Engine {
 
   private:
     struct DelayedCall {
-        double due;
-        std::uint64_t seq;
+        std::uint64_t seq;  // scheduling order of the first of its repeats
         Component* target;
         std::string operation;
         enum class Kind { call, remove_component, destroy_object } kind = Kind::call;
         SceneObject* object = nullptr;
+        std::uint64_t repeats = 1;
+        bool same_as(const DelayedCall& o) const {
+            return kind == o.kind && target == o.target && object == o.object &&
+                   operation == o.operation;
+        }
     };
+    // Keyed by due time; equal times keep the order they were scheduled in.
+    using DelayedQueue = std::multimap<double, DelayedCall>;
     struct Routine {
         Component* owner;
         std::function<bool()> step;
@@ -191,6 +201,9 @@ class Engine {
     void call_operation(Component& target, std::string_view operation, const Argument& argument);
     void run_startups();
     void run_for_components(void (Component::*step)());
+    void schedule(double due, DelayedCall call);
+    template <class Drop>
+    void drop_delayed(Drop drop);
     void run_delayed_calls();
     void run_routines();
     void advance_fades(double scaled_dt, double unscaled_dt);
@@ -220,7 +233,8 @@ class Engine {
 
     std::unordered_set<const Component*> live_;
     std::vector<Component*> unstarted_;
-    std::vector<DelayedCall> delayed_;
+    DelayedQueue delayed_;
+    std::size_t pending_calls_ = 0;  // every queued call, repeats included
     std::uint64_t next_seq_ = 0;
     std::vector<Routine> routines_;
     std::unordered_set<Graphic*> fading_;

@@ -3,6 +3,7 @@
 //     Field<SceneObject> BG_1{this, "BG_1"};        // the object named BG_1
 //     Field<UiImage> slot_1{this, "slot_1"};        // the UiImage on the object named slot_1
 //     Setting<int> Sword_Count{this, "Sword_Count"};// a value, optionally set in the scene
+//     Setting<Vec2> knife_pos{this, "knife_pos", required_setting};  // one the scene must set
 // A scene may point a field at another object ("fields": {"sym": "Symbol_B1"}) and set values
 // ("values": {"hotSpot": [8, 8]}). A required field that cannot be resolved fails the load.
 
@@ -13,6 +14,7 @@
 
 #include "component.h"
 #include "geometry.h"
+#include "numbers.h"
 #include "scene_object.h"
 #include "sprite.h"
 
@@ -61,6 +63,9 @@ class FieldBase {
 };
 
 inline constexpr bool optional_field = true;
+// A setting the logic reads and that has no sensible default: the scene must give it.
+struct RequiredSetting {};
+inline constexpr RequiredSetting required_setting{};
 
 template <class T>
 class Field : public FieldBase {
@@ -102,6 +107,8 @@ class Setting : public FieldBase {
   public:
     Setting(Component* owner, std::string name, T initial = T{})
         : FieldBase(owner, std::move(name), Kind::value, true), value(initial) {}
+    Setting(Component* owner, std::string name, RequiredSetting)
+        : FieldBase(owner, std::move(name), Kind::value, false), value{} {}
 
     operator const T&() const { return value; }
 
@@ -112,11 +119,11 @@ class Setting : public FieldBase {
             if (v.kind != K::boolean) return "expects true or false";
             value = v.boolean;
         } else if constexpr (std::is_integral_v<T>) {
-            if (v.kind != K::number || v.number != static_cast<double>(static_cast<T>(v.number)))
-                return "expects a whole number";
+            if (v.kind != K::number || !whole_fits<T>(v.number))
+                return "expects a whole number in range";
             value = static_cast<T>(v.number);
         } else if constexpr (std::is_floating_point_v<T>) {
-            if (v.kind != K::number) return "expects a number";
+            if (v.kind != K::number || !float_fits(v.number)) return "expects a number in range";
             value = static_cast<T>(v.number);
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (v.kind != K::text) return "expects a text";

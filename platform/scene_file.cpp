@@ -2,11 +2,11 @@
 
 #include "platform/scene_file.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/content_file.h"
 #include "platform/engine.h"
+#include "platform/json_numbers.h"
 #include "platform/scene_reader.h"
 
 namespace ge {
@@ -36,17 +36,10 @@ namespace {
 
 std::unique_ptr<Scene> read_parsed(Engine& engine, std::string_view text, const std::string& label,
                                    const std::filesystem::path& dir, LoadReport& report) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        // Parse again with exceptions for the position of the fault.
-        std::string where = "(top)";
-        try {
-            json unused = json::parse(text);
-            (void)unused;
-        } catch (const json::parse_error& e) {
-            where = "byte " + std::to_string(e.byte);
-        }
-        report.add(label, where, "not valid JSON");
+    json doc;
+    FileError error;
+    if (!parse_json(text, doc, error)) {
+        report.add(label, error.where, error.message);
         return nullptr;
     }
     scene_reading::SceneReader reader(engine, label, dir, report);
@@ -57,14 +50,13 @@ std::unique_ptr<Scene> read_parsed(Engine& engine, std::string_view text, const 
 
 std::unique_ptr<Scene> read_scene_file(Engine& engine, const std::filesystem::path& file,
                                        LoadReport& report) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        report.add(file.string(), "(file)", "cannot read the file");
+    std::string text;
+    FileError error;
+    if (!read_text_file(file, text, error)) {
+        report.add(file.string(), error.where, error.message);
         return nullptr;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return read_parsed(engine, text.str(), file.string(), file.parent_path(), report);
+    return read_parsed(engine, text, file.string(), file.parent_path(), report);
 }
 
 std::unique_ptr<Scene> read_scene_text(Engine& engine, std::string_view json_text,
@@ -77,28 +69,38 @@ std::unique_ptr<Scene> read_scene_text(Engine& engine, std::string_view json_tex
 
 std::vector<BuildEntry> read_build_index(const std::filesystem::path& file, LoadReport& report) {
     std::vector<BuildEntry> out;
-    std::ifstream in(file);
-    if (!in) {
-        report.add(file.string(), "(file)", "cannot read the build-index list");
+    json doc;
+    FileError error;
+    if (!read_json_file(file, doc, error)) {
+        report.add(file.string(), error.where, error.message);
         return out;
     }
-    json doc = json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_array()) {
+    if (!doc.is_array()) {
         report.add(file.string(), "(top)", "expects a JSON list of {index, name, file}");
         return out;
     }
     for (std::size_t i = 0; i < doc.size(); ++i) {
         const json& e = doc[i];
         const std::string key = "[" + std::to_string(i) + "]";
-        if (!e.is_object() || !e.contains("index") || !e["index"].is_number_integer() ||
-            !e.contains("file") || !e["file"].is_string()) {
+        if (!e.is_object() || !e.contains("index") || !e.contains("file") ||
+            !e["file"].is_string()) {
             report.add(file.string(), key,
                        "expects {\"index\": N, \"name\": NAME, \"file\": FILE}");
             continue;
         }
         BuildEntry entry;
-        entry.index = e["index"];
-        entry.name = e.value("name", std::string());
+        if (!whole_number_in(e["index"], 0, kMaxBuildIndex, entry.index)) {
+            report.add(file.string(), key + ".index",
+                       "expects a whole number from 0 to " + std::to_string(kMaxBuildIndex));
+            continue;
+        }
+        if (auto name = e.find("name"); name != e.end()) {
+            if (!name->is_string()) {
+                report.add(file.string(), key + ".name", "expects a text");
+                continue;
+            }
+            entry.name = name->get<std::string>();
+        }
         entry.file = file.parent_path() / e["file"].get<std::string>();
         for (const auto& earlier : out)
             if (earlier.index == entry.index)

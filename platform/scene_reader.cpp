@@ -2,7 +2,7 @@
 
 #include "platform/scene_reader.h"
 
-#include <fstream>
+#include "platform/content_file.h"
 
 namespace ge::scene_reading {
 
@@ -30,7 +30,7 @@ std::unique_ptr<Scene> SceneReader::read(const json& doc) {
     if (objects == doc.end() || !objects->is_array()) {
         fail("objects", "missing list of objects");
     } else {
-        read_objects(*objects, nullptr, "objects", 0);
+        read_objects(*objects, nullptr, "objects", 0, 0);
     }
     for (auto& pending : bindings_) resolve_bindings(pending);
     for (auto& pending : scripts_) resolve_fields(pending);
@@ -39,37 +39,43 @@ std::unique_ptr<Scene> SceneReader::read(const json& doc) {
 }
 
 void SceneReader::read_objects(const json& list, SceneObject* parent, const std::string& key,
-                               int depth) {
+                               int includes, int nesting) {
     for (const auto& entry : list) {
         if (entry.is_object() && entry.contains("include")) {
-            include(entry["include"], parent, key, depth);
+            include(entry["include"], parent, key, includes, nesting);
         } else {
-            read_object(entry, parent, key);
+            read_object(entry, parent, key, includes, nesting);
         }
     }
 }
 
 void SceneReader::include(const json& path, SceneObject* parent, const std::string& key,
-                          int depth) {
+                          int includes, int nesting) {
     const std::string where = key + ": include";
     if (!path.is_string()) return fail(where, "expects a file name");
-    if (depth >= kMaxIncludeDepth) return fail(where, "includes nest too deeply");
+    if (includes >= kMaxIncludeDepth)
+        return fail(where, "includes nest deeper than " + std::to_string(kMaxIncludeDepth) +
+                               " (an include that includes itself?)");
     const std::filesystem::path file = dir_ / path.get<std::string>();
-    std::ifstream in(file);
-    if (!in) return fail(where, "cannot read " + in_quotes(file.string()));
-    json doc = json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("objects") ||
-        !doc["objects"].is_array())
+    json doc;
+    FileError error;
+    if (!read_json_file(file, doc, error))
+        return fail(where,
+                    in_quotes(file.string()) + " " +
+                        (error.where == "(file)" ? error.message
+                                                 : "at " + error.where + ": " + error.message));
+    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
         return fail(where,
                     in_quotes(path.get<std::string>()) + " is not a JSON object with \"objects\"");
-    read_objects(doc["objects"], parent, key + "/<" + path.get<std::string>() + ">", depth + 1);
+    read_objects(doc["objects"], parent, key + "/<" + path.get<std::string>() + ">", includes + 1,
+                 nesting);
 }
 
 bool SceneReader::read_pair(const json& o, const char* name, Vec2& out, const std::string& key) {
     auto it = o.find(name);
     if (it == o.end()) return false;
-    if (!(it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number())) {
-        fail(key + "." + name, "expects [x, y]");
+    if (!is_pair(*it)) {
+        fail(key + "." + name, "expects [x, y] (numbers in range)");
         return false;
     }
     out = pair_of(*it, out);
@@ -82,7 +88,7 @@ bool SceneReader::read_color(const json& o, const char* name, Color& out, const 
     const json& c = *it;
     bool good = c.is_array() && (c.size() == 3 || c.size() == 4);
     if (good)
-        for (const auto& v : c) good = good && v.is_number();
+        for (const auto& v : c) good = good && json_number_fits<float>(v);
     if (!good) {
         fail(key + "." + name, "expects [r, g, b] or [r, g, b, a]");
         return false;
@@ -109,12 +115,15 @@ void SceneReader::check_layer(const std::string& layer, const std::string& key) 
     if (scene_->layer_index(layer) < 0) fail(key, "unknown drawing layer " + in_quotes(layer));
 }
 
-void SceneReader::read_object(const json& o, SceneObject* parent, const std::string& parent_key) {
+void SceneReader::read_object(const json& o, SceneObject* parent, const std::string& parent_key,
+                              int includes, int nesting) {
     if (!o.is_object()) return fail(parent_key, "an object entry must be a JSON object");
     auto name_it = o.find("name");
     if (name_it == o.end() || !name_it->is_string() || name_it->get<std::string>().empty())
         return fail(parent_key, "object without a name");
     const std::string key = parent_key + "/" + name_it->get<std::string>();
+    if (nesting >= kMaxObjectNesting)
+        return fail(key, "objects nest deeper than " + std::to_string(kMaxObjectNesting));
     static const std::set<std::string> known = {"name",       "tag",      "shown",  "pos",
                                                 "size",       "rotation", "layer",  "order",
                                                 "components", "children", "comment"};
@@ -147,7 +156,7 @@ void SceneReader::read_object(const json& o, SceneObject* parent, const std::str
         if (!it->is_array())
             fail(key + ".children", "expects a list");
         else
-            read_objects(*it, &object, key, 0);
+            read_objects(*it, &object, key, includes, nesting + 1);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/binding.h"
 #include "platform/engine.h"
 #include "platform/fields.h"
+#include "platform/json_numbers.h"
 #include "platform/scene_file.h"
 
 namespace ge::scene_reading {
@@ -20,6 +21,9 @@ namespace ge::scene_reading {
 using nlohmann::json;
 
 inline constexpr int kMaxIncludeDepth = 8;
+// Objects below objects, counted across includes; keeps every walk of the tree shallow.
+inline constexpr int kMaxObjectNesting = 32;
+inline constexpr int kMaxParticles = 1000;
 
 inline std::string in_quotes(const std::string& s) {
     return "'" + s + "'";
@@ -52,11 +56,17 @@ class SceneReader {
     }
 
     // Objects, includes and plain values.
-    void read_objects(const json& list, SceneObject* parent, const std::string& key, int depth);
-    void include(const json& path, SceneObject* parent, const std::string& key, int depth);
+    // `includes`: how many includes lead here; `nesting`: how many objects are above.
+    void read_objects(const json& list, SceneObject* parent, const std::string& key, int includes,
+                      int nesting);
+    void include(const json& path, SceneObject* parent, const std::string& key, int includes,
+                 int nesting);
+    static bool is_pair(const json& j) {
+        return j.is_array() && j.size() == 2 && json_number_fits<float>(j[0]) &&
+               json_number_fits<float>(j[1]);
+    }
     static Vec2 pair_of(const json& j, Vec2 fallback) {
-        if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number())
-            return {j[0].get<float>(), j[1].get<float>()};
+        if (is_pair(j)) return {j[0].get<float>(), j[1].get<float>()};
         return fallback;
     }
 
@@ -73,13 +83,32 @@ class SceneReader {
             if (!it->is_string()) return fail(key + "." + name, "expects a text");
         } else {
             if (!it->is_number()) return fail(key + "." + name, "expects a number");
+            if (!json_number_fits<T>(*it))
+                return fail(key + "." + name, std::is_integral_v<T>
+                                                  ? "expects a whole number in range"
+                                                  : "number out of range");
         }
         out = it->get<T>();
+    }
+    // A number that must also lie in [low, high].
+    template <class T>
+    void read_ranged(const json& o, const char* name, T& out, T low, T high,
+                     const std::string& key) {
+        T value = out;
+        const std::size_t problems = report_.problems.size();
+        read_value(o, name, value, key);
+        if (report_.problems.size() != problems) return;
+        if (value < low || value > high)
+            return fail(key + "." + name, "expects a number from " + std::to_string(low) + " to " +
+                                              std::to_string(high));
+        out = value;
     }
 
     const Sprite* read_sprite(const json& o, const char* name, const std::string& key);
     void check_layer(const std::string& layer, const std::string& key);
-    void read_object(const json& o, SceneObject* parent, const std::string& parent_key);
+    void read_object(const json& o, SceneObject* parent, const std::string& parent_key,
+                     int includes, int nesting);
+    void check_keys(const json& c, const std::string& type, const std::string& key);
 
     // Engine components.
     void read_component(const json& c, SceneObject& object, const std::string& object_key);

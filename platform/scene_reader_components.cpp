@@ -7,6 +7,35 @@
 
 namespace ge::scene_reading {
 
+// The keys each engine component takes besides "type", "enabled" and "comment"; any other key
+// is a misspelling and fails the load.
+const std::map<std::string, std::set<std::string>, std::less<>>& engine_component_keys() {
+    static const std::map<std::string, std::set<std::string>, std::less<>> keys = {
+        {"UiImage", {"sprite", "color", "raycast"}},
+        {"TextLabel", {"text", "color", "size", "raycast", "align"}},
+        {"Button", {"interactable", "on_click"}},
+        {"PointerRelay",
+         {"on_drag", "on_end_drag", "on_down", "on_up", "on_click", "on_enter", "on_over",
+          "on_exit"}},
+        {"ScrollBar", {"value"}},
+        {"SceneSprite", {"sprite", "layer", "order", "color"}},
+        {"RenderedMaterial", {"color"}},
+        {"ParticleSystem", {"sprite", "color", "count", "radius", "particle_size", "playing"}},
+        {"Animator", {"default_state", "states", "unscaled_time"}},
+        {"AudioSource", {"clip", "output", "loop", "play_on_start"}},
+        {"AudioMixer", {"group", "parameters"}},
+    };
+    return keys;
+}
+
+void SceneReader::check_keys(const json& c, const std::string& type, const std::string& key) {
+    auto known = engine_component_keys().find(type);
+    if (known == engine_component_keys().end()) return;  // a game script: checked when wired
+    for (const auto& [k, v] : c.items())
+        if (k != "type" && k != "enabled" && k != "comment" && !known->second.count(k))
+            fail(key + "." + k, "unknown key for " + type);
+}
+
 void SceneReader::read_component(const json& c, SceneObject& object,
                                  const std::string& object_key) {
     if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
@@ -18,6 +47,7 @@ void SceneReader::read_component(const json& c, SceneObject& object,
     Component& component = *made;
     object.attach(std::move(made));
     read_value(c, "enabled", component.enabled, key);
+    check_keys(c, std::string(component.type_name()), key);
 
     if (auto* image = dynamic_cast<UiImage*>(&component)) {
         image->sprite = read_sprite(c, "sprite", key);
@@ -26,7 +56,7 @@ void SceneReader::read_component(const json& c, SceneObject& object,
     } else if (auto* label = dynamic_cast<TextLabel*>(&component)) {
         read_value(c, "text", label->text, key);
         read_color(c, "color", label->color, key);
-        read_value(c, "size", label->font_size, key);
+        read_ranged(c, "size", label->font_size, 0.0f, 1000.0f, key);
         read_value(c, "raycast", label->raycast_target, key);
         std::string align = "centre";
         read_value(c, "align", align, key);
@@ -59,9 +89,9 @@ void SceneReader::read_component(const json& c, SceneObject& object,
     } else if (auto* particles = dynamic_cast<ParticleSystem*>(&component)) {
         particles->sprite = read_sprite(c, "sprite", key);
         read_color(c, "color", particles->color, key);
-        read_value(c, "count", particles->count, key);
+        read_ranged(c, "count", particles->count, 0, kMaxParticles, key);
         read_value(c, "radius", particles->radius, key);
-        read_value(c, "particle_size", particles->particle_size, key);
+        read_ranged(c, "particle_size", particles->particle_size, 0.0f, 10000.0f, key);
         read_value(c, "playing", particles->playing, key);
     } else if (auto* animator = dynamic_cast<Animator*>(&component)) {
         read_animator(c, *animator, key);
@@ -79,7 +109,7 @@ void SceneReader::read_component(const json& c, SceneObject& object,
                 fail(key + ".parameters", "expects {name: decibels}");
             else
                 for (const auto& [name, db] : it->items()) {
-                    if (!db.is_number())
+                    if (!json_number_fits<float>(db))
                         fail(key + ".parameters." + name, "expects decibels");
                     else
                         mixer->parameters[name] = db.get<float>();
@@ -134,12 +164,12 @@ void SceneReader::read_track(const json& t, AnimationState& state, const std::st
         return fail(key + ".keys", "expects [[time, value], ...]");
     for (const auto& k : *keys) {
         Keyframe frame;
-        if (!k.is_array() || k.size() != 2 || !k[0].is_number())
+        if (!k.is_array() || k.size() != 2 || !json_number_fits<float>(k[0]))
             return fail(key + ".keys", "expects [[time, value], ...]");
         frame.time = k[0].get<double>();
-        if (k[1].is_number()) {
+        if (json_number_fits<float>(k[1])) {
             frame.value[0] = k[1].get<float>();
-        } else if (k[1].is_array() && k[1].size() == 2) {
+        } else if (is_pair(k[1])) {
             Vec2 v = pair_of(k[1], {});
             frame.value[0] = v.x;
             frame.value[1] = v.y;

@@ -81,7 +81,8 @@ void SceneReader::read_argument(const json& entry, const ArgumentType& expected,
         return fail(akey, "expects {\"object\": NAME}, {\"int\": N} or {\"text\": T}");
     switch (expected.kind) {
         case K::number:
-            if (!a.contains("int") || !a["int"].is_number_integer())
+            if (!a.contains("int") || !a["int"].is_number_integer() ||
+                !json_number_fits<int>(a["int"]))
                 return fail(akey, "expects " + describe(expected));
             out.kind = K::number;
             out.number = a["int"];
@@ -160,7 +161,13 @@ void SceneReader::resolve_fields(PendingScript& pending) {
         const std::string fkey = key + ".fields." + field->name();
         if (field->kind() == FieldBase::Kind::value) {
             auto v = values.find(field->name());
-            if (v == values.end()) continue;
+            if (v == values.end()) {
+                if (!field->optional())
+                    fail(key + ".values." + field->name(), "required value missing for " +
+                                                               std::string(script.type_name()) +
+                                                               "." + field->name());
+                continue;
+            }
             SceneValue value;
             if (!to_value(*v->second, value)) {
                 fail(key + ".values." + field->name(), "expects a number, text, boolean or [x, y]");
@@ -211,12 +218,13 @@ bool SceneReader::to_value(const json& j, SceneValue& out) {
         out.kind = K::boolean;
         out.boolean = j;
     } else if (j.is_number()) {
+        if (!std::isfinite(j.get<double>())) return false;
         out.kind = K::number;
         out.number = j;
     } else if (j.is_string()) {
         out.kind = K::text;
         out.text = j;
-    } else if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) {
+    } else if (is_pair(j)) {
         out.kind = K::pair;
         out.pair = {j[0].get<float>(), j[1].get<float>()};
     } else {

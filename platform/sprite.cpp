@@ -1,8 +1,8 @@
 #include "platform/sprite.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/content_file.h"
 #include "platform/debug_log.h"
 
 namespace ge {
@@ -13,12 +13,16 @@ ContentLibrary::ContentLibrary(std::filesystem::path content_root)
     for (const auto& entry : std::filesystem::directory_iterator(root_ / "sprites", ec)) {
         if (entry.path().extension() == ".svg") sprite_names_.insert(entry.path().stem().string());
     }
-    std::ifstream sounds(root_ / "sounds" / "sounds.json");
-    if (sounds) {
-        auto doc = nlohmann::json::parse(sounds, nullptr, false);
-        if (doc.is_object() && doc.contains("clips") && doc["clips"].is_object()) {
-            for (const auto& [name, recipe] : doc["clips"].items()) sound_names_.insert(name);
-        }
+    const std::filesystem::path sounds = root_ / "sounds" / "sounds.json";
+    nlohmann::json doc;
+    FileError error;
+    if (!std::filesystem::exists(sounds, ec)) return;  // a content folder without sounds
+    if (!read_json_file(sounds, doc, error)) {
+        problems_.push_back(sounds.string() + ": " + error.text());
+    } else if (!doc.is_object() || !doc.contains("clips") || !doc["clips"].is_object()) {
+        problems_.push_back(sounds.string() + ": clips: expects {name: recipe}");
+    } else {
+        for (const auto& [name, recipe] : doc["clips"].items()) sound_names_.insert(name);
     }
 }
 

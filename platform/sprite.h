@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ge {
 
@@ -25,6 +26,9 @@ class ContentLibrary {
     explicit ContentLibrary(std::filesystem::path content_root);
 
     const std::filesystem::path& root() const { return root_; }
+    // What was wrong with the content folder's own files ("FILE: KEY: MESSAGE"); the game runs
+    // without what they would have given (a broken sounds.json: every sound unknown).
+    const std::vector<std::string>& problems() const { return problems_; }
 
     // Same pointer for the same name, every time. An unknown name yields a placeholder sprite,
     // logged once per name.
@@ -44,6 +48,7 @@ class ContentLibrary {
   private:
     std::filesystem::path root_;
     std::filesystem::path sound_dir_;
+    std::vector<std::string> problems_;
     std::set<std::string, std::less<>> sprite_names_;
     std::set<std::string, std::less<>> sound_names_;
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> loaded_;

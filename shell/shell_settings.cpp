@@ -1,10 +1,11 @@
 #include "shell/shell_settings.h"
 
-#include <fstream>
+#include <climits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/content_file.h"
 #include "platform/engine.h"
+#include "platform/json_numbers.h"
 
 namespace ge {
 
@@ -12,17 +13,15 @@ ShellSettings::ShellSettings(Engine& engine)
     : ShellSettings((engine.content().root() / "settings.json").string(), engine.log()) {}
 
 ShellSettings::ShellSettings(std::string file, DebugLog& log) : file_(std::move(file)), log_(&log) {
-    std::ifstream in(file_);
-    if (!in) {
-        unreadable_ = "the settings file cannot be read";
+    nlohmann::json doc;
+    FileError error;
+    if (!read_json_file(file_, doc, error)) {
+        unreadable_ = "the settings file " +
+                      (error.where == "(file)" ? error.message
+                                               : "is " + error.message + " (" + error.where + ")");
         return;
     }
-    try {
-        json_ = std::make_unique<nlohmann::json>(nlohmann::json::parse(in));
-    } catch (const nlohmann::json::exception& e) {
-        unreadable_ = std::string("the settings file is not valid JSON (") + e.what() + ")";
-        return;
-    }
+    json_ = std::make_unique<nlohmann::json>(std::move(doc));
     if (!json_->is_object()) {
         json_.reset();
         unreadable_ = "the settings file is not a JSON object";
@@ -94,13 +93,12 @@ bool ShellSettings::flag(std::string_view key, bool fallback) const {
 int ShellSettings::whole(std::string_view key, int fallback) const {
     const nlohmann::json* value = find(key);
     if (!value) return fallback;
-    const bool fits = value->is_number_integer() && value->get<long long>() >= INT_MIN &&
-                      value->get<long long>() <= INT_MAX;
-    if (!fits) {
-        problem(key, "not a whole number");
+    int whole = 0;
+    if (!whole_number_in(*value, INT_MIN, INT_MAX, whole)) {
+        problem(key, "not a whole number in range");
         return fallback;
     }
-    return value->get<int>();
+    return whole;
 }
 
 double ShellSettings::number(std::string_view key, double fallback) const {

@@ -17,7 +17,7 @@ class Drag_Manager : public Component {
 
     Field<SceneObject> Knife{this, "Knife"};
     Field<SceneObject> knife_black{this, "knife_black"};  // the marker: where the knife belongs
-    Setting<Vec2> knife_pos{this, "knife_pos"};           // home, canvas pixels
+    Setting<Vec2> knife_pos{this, "knife_pos", required_setting};  // home, canvas pixels
     Field<SceneObject> Inventory_List{this, "Inventory_List", optional_field};  // wired, never read
 
     void drag_Knife();

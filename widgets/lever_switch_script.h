@@ -13,8 +13,8 @@ class Lever_Switch_Script : public Component {
     const Operations& operations() const override;
 
     Field<Button> Lever_Switch_B{this, "Lever_Switch_B"};
-    Setting<const Sprite*> Lever_Up{this, "Lever_Up"};
-    Setting<const Sprite*> Lever_Down{this, "Lever_Down"};
+    Setting<const Sprite*> Lever_Up{this, "Lever_Up", required_setting};
+    Setting<const Sprite*> Lever_Down{this, "Lever_Down", required_setting};
 
     void Lever_Switch();
 };

@@ -43,12 +43,16 @@ void InventoryBar::drag_slot(int n) {
     if (!image.sprite || is_view_only(image.sprite->name)) return;
     if (rules.on_drag && rules.on_drag(n)) return;
     image.draw_offset = {};
+    glide_left_[n - 1] = 0.0;
     image.object().set_position(engine().pointer_position());
     image.object().set_parent(Ideal_Parent.get());
 }
 
 Vec2 InventoryBar::home(int n) const {
-    return rules.homes_from_start ? start_positions_[n - 1] : Slot_Child[n - 1]->position();
+    if (!rules.homes_from_start) return Slot_Child[n - 1]->position();
+    // Before the first start-up a slot is where it stands.
+    return n <= static_cast<int>(start_positions_.size()) ? start_positions_[n - 1]
+                                                          : slot[n - 1]->object().position();
 }
 
 void InventoryBar::send_home(int n) {
@@ -59,7 +63,7 @@ void InventoryBar::back_under_cell(int n) {
     SceneObject& moved = slot[n - 1]->object();
     if (moved.parent() == slot_parent[n - 1].get()) return;
     moved.set_parent(slot_parent[n - 1].get());
-    moved.set_sibling_index(cell_index_[n - 1]);
+    if (n <= static_cast<int>(cell_index_.size())) moved.set_sibling_index(cell_index_[n - 1]);
 }
 
 void InventoryBar::glide_home(int n) {
@@ -67,17 +71,18 @@ void InventoryBar::glide_home(int n) {
     const Vec2 released = image.object().position();
     send_home(n);
     image.draw_offset = released - image.object().position();
+    glide_left_[n - 1] = kGlideSeconds;
 }
 
-// Each gliding slot covers the rest of its way in what is left of the glide.
+// Each gliding slot covers the rest of its way evenly over what is left of its glide.
 void InventoryBar::advance_glides() {
     const double dt = engine().unscaled_delta_time();
-    for (auto& image : slot) {
-        Vec2& offset = image->draw_offset;
-        if (offset == Vec2{}) continue;
-        const double step = std::min(1.0, dt / kGlideSeconds);
-        offset = offset * static_cast<float>(1.0 - step);
-        if (distance(offset, {}) < 1.0f) offset = {};
+    for (std::size_t i = 0; i < slot.size(); ++i) {
+        double& left = glide_left_[i];
+        if (left <= 0.0) continue;
+        const double keep = std::max(0.0, left - dt) / left;
+        slot[i]->draw_offset = slot[i]->draw_offset * static_cast<float>(keep);
+        left = std::max(0.0, left - dt);
     }
 }
 

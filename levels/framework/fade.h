@@ -11,7 +11,9 @@ class fade : public Component {
     static constexpr std::string_view kTypeName = "fade";
     std::string_view type_name() const override { return kTypeName; }
     const Operations& operations() const override;
-    void update() override { invoke_later("fadeIN", 3.0); }
+    void update() override {
+        if (fade_aways_.wanted(engine().time())) invoke_later("fadeIN", 3.0);
+    }
 
     Field<UiImage> notif{this, "notif"};
     Field<UiImage> Slots___{this, "Slots___"};
@@ -21,6 +23,9 @@ class fade : public Component {
     void fadeout() { fade_notice_group(*notif, *Slots___, *STATUS, *Items, NoticeFade::up); }
     void fadeIN() { fade_notice_group(*notif, *Slots___, *STATUS, *Items, NoticeFade::away); }
     void FADE() { invoke_later("fadeIN", 3.0); }
+
+  private:
+    FadeAwaySchedule fade_aways_;
 };
 
 }  // namespace ge

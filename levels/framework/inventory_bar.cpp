@@ -13,12 +13,14 @@ void InventoryBar::declare_fields() {
     slot = numbered<UiImage>("slot_", rules.slots);
     slot_parent = numbered<SceneObject>("slot_", rules.slots, "_parent");
     if (!rules.homes_from_start) Slot_Child = numbered<SceneObject>("Slot_", rules.slots, "_Child");
+    glide_left_.assign(slot.size(), 0.0);
     name_rows();
 }
 
 void InventoryBar::start() {
     start_positions_.clear();
     cell_index_.clear();
+    glide_left_.assign(slot.size(), 0.0);
     for (auto& image : slot) {
         image->color = Color::clear();
         start_positions_.push_back(image->object().position());

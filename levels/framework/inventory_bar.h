@@ -52,6 +52,8 @@ class InventoryBar : public Component {
     // ---- steps ----
     void apply(const Steps& steps, int slot = 0);
     void print(const std::string& line) { engine().log().write(line); }
+    // Operations that steps call or schedule but this component does not have.
+    std::vector<std::string> unknown_operations() const;
     // Wires a name given to a row after the scene was loaded.
     template <class T>
     void wire(Named<T>& use) {
@@ -86,8 +88,10 @@ class InventoryBar : public Component {
     Vec2 home(int n) const;
 
     NamedFields names_;
+    std::vector<std::string> step_operations_;  // what Call and Later steps name
     std::vector<Vec2> start_positions_;
     std::vector<std::size_t> cell_index_;  // each slot image's place among its cell's children
+    std::vector<double> glide_left_;       // seconds each slot's drawing still glides home
 };
 
 }  // namespace ge

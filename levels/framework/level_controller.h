@@ -14,6 +14,28 @@
 
 namespace ge {
 
+// The frame step's fade-away, three seconds ahead. While the clock stands still (time scale 0)
+// each one falls due at the same moment after the resume, and each restart of the 1 s fade
+// takes a frame's step at once: after kEnough of them any notice, even at alpha 255, is worn to
+// nothing, so more would change nothing the player sees and are not queued.
+class FadeAwaySchedule {
+  public:
+    static constexpr int kEnough = 2000;  // 255 * (59/60)^2000 is far below 1/255
+    bool wanted(double clock) {
+        if (clock != clock_) {
+            clock_ = clock;
+            queued_ = 0;
+        }
+        if (queued_ >= kEnough) return false;
+        ++queued_;
+        return true;
+    }
+
+  private:
+    double clock_ = -1.0;
+    int queued_ = 0;
+};
+
 class LevelController : public InventoryBar {
   public:
     void start() override;
@@ -37,7 +59,9 @@ class LevelController : public InventoryBar {
     void post_message_notice(const std::string& message);
     void fadeout();  // notice up: alpha 255 over 0.1 s, unscaled
     void fadeIN();   // notice away: alpha 0 over 1 s, scaled
-    void schedule_fade_away() { invoke_later("fadeIN", 3.0); }
+    void schedule_fade_away() {
+        if (fade_aways_.wanted(engine().time())) invoke_later("fadeIN", 3.0);
+    }
 
     // ---- items ----
     void run_pickup(const PickupRow& row);
@@ -82,6 +106,7 @@ class LevelController : public InventoryBar {
     virtual void level_frame_step() {}
 
   private:
+    FadeAwaySchedule fade_aways_;
     void bar_frame_step();
     void reapply_room_placeholders();
 };

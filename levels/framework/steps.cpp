@@ -60,7 +60,16 @@ void InventoryBar::need(Steps& steps) {
         need(s.label);
         need(s.button);
         need(s.icon);
+        if (s.kind == Step::Kind::call || s.kind == Step::Kind::later)
+            step_operations_.push_back(s.words);
     }
+}
+
+std::vector<std::string> InventoryBar::unknown_operations() const {
+    std::vector<std::string> unknown;
+    for (const std::string& name : step_operations_)
+        if (!operations().find(name)) unknown.push_back(name);
+    return unknown;
 }
 
 void InventoryBar::name_rows() {

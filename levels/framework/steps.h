@@ -61,72 +61,46 @@ struct Step {
 using Steps = std::vector<Step>;
 
 inline Step Show(Named<SceneObject> o) {
-    Step s{.kind = Step::Kind::show};
-    s.object = std::move(o);
-    return s;
+    return {.kind = Step::Kind::show, .object = std::move(o)};
 }
 inline Step Hide(Named<SceneObject> o) {
-    Step s{.kind = Step::Kind::hide};
-    s.object = std::move(o);
-    return s;
+    return {.kind = Step::Kind::hide, .object = std::move(o)};
 }
 inline Step Play(Named<AudioSource> source) {
-    Step s{.kind = Step::Kind::play};
-    s.sound = std::move(source);
-    return s;
+    return {.kind = Step::Kind::play, .sound = std::move(source)};
 }
 // Play an animation state on an animator.
 inline Step Animate(Named<Animator> animator, std::string state) {
-    Step s{.kind = Step::Kind::animate};
-    s.animator = std::move(animator);
-    s.words = std::move(state);
-    return s;
+    return {
+        .kind = Step::Kind::animate, .animator = std::move(animator), .words = std::move(state)};
 }
 inline Step Set(bool& flag) {
-    Step s{.kind = Step::Kind::set};
-    s.flag = &flag;
-    return s;
+    return {.kind = Step::Kind::set, .flag = &flag};
 }
 inline Step Log(std::string line) {
-    Step s{.kind = Step::Kind::log};
-    s.words = std::move(line);
-    return s;
+    return {.kind = Step::Kind::log, .words = std::move(line)};
 }
 inline Step Text(Named<TextLabel> label, std::string text) {
-    Step s{.kind = Step::Kind::text};
-    s.label = std::move(label);
-    s.words = std::move(text);
-    return s;
+    return {.kind = Step::Kind::text, .label = std::move(label), .words = std::move(text)};
 }
 // A delayed call of one of the level's operations.
 inline Step Later(std::string operation, double delay) {
-    Step s{.kind = Step::Kind::later};
-    s.words = std::move(operation);
-    s.delay = delay;
-    return s;
+    return {.kind = Step::Kind::later, .words = std::move(operation), .delay = delay};
 }
 // One of the level's operations, called at once.
 inline Step Call(std::string operation) {
-    Step s{.kind = Step::Kind::call};
-    s.words = std::move(operation);
-    return s;
+    return {.kind = Step::Kind::call, .words = std::move(operation)};
 }
 // The button stops taking clicks.
 inline Step Lock(Named<Button> button) {
-    Step s{.kind = Step::Kind::lock};
-    s.button = std::move(button);
-    return s;
+    return {.kind = Step::Kind::lock, .button = std::move(button)};
 }
 // The item icon image leaves the slot list.
 inline Step Unlist(Named<UiImage> icon) {
-    Step s{.kind = Step::Kind::unlist};
-    s.icon = std::move(icon);
-    return s;
+    return {.kind = Step::Kind::unlist, .icon = std::move(icon)};
 }
 inline Step Run(Action hook) {
-    Step s{.kind = Step::Kind::run};
-    s.hook = std::move(hook);
-    return s;
+    return {.kind = Step::Kind::run, .hook = std::move(hook)};
 }
 // Guards: a step that runs only while a flag is set, or only from one slot's drop handler.
 inline Step If(const bool& flag, Step step) {

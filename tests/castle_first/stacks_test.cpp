@@ -173,5 +173,46 @@ TEST_F(Stacks, AStackObjectWithoutItsTagIsTakenButNotCounted) {
     EXPECT_EQ(text("Intract_Text"), "Sword Picked Up");
 }
 
+// Each stack's count shows over the first slot showing its icon and nowhere else, whatever
+// moved through the bar before.
+TEST_F(Stacks, ACountLabelIsBlankOverEverySlotThatNoLongerShowsItsStack) {
+    auto expect_labels_follow_the_stacks = [&](const std::string& after) {
+        struct Stack {
+            const char* icon;
+            std::vector<std::string> labels;
+            int count;
+        };
+        const Stack stacks[] = {
+            {"Sword_Icon",
+             {"Sl__1_Count", "Sl__2_Count", "Sl__3_Count", "Sl__4_Count", "Sl__5_Count",
+              "Sl__6_Count"},
+             main().Sword_Count},
+            {"Button_Icon",
+             {"Slot_1_Button_Count", "Slot_2_Button_Count"},
+             main().Button_Count_Int},
+        };
+        for (const Stack& st : stacks) {
+            const int first = slot_of(st.icon);
+            for (std::size_t i = 0; i < st.labels.size(); ++i) {
+                const bool here = first == static_cast<int>(i) + 1;
+                EXPECT_EQ(text(st.labels[i]), here ? std::to_string(st.count) : "")
+                    << st.labels[i] << " after " << after;
+            }
+        }
+    };
+    take({"Button_1_Pickup"});
+    take({"Sword_1_Pickup", "Sword_2_Pickup"});
+    take_item("Barrel_Pick_Up", "Barrel_Icon");
+    expect_labels_follow_the_stacks("taking a button, two swords and the barrel");
+    run("Goto_3rd_BG");
+    drag_slot_to(1, "Button_1_PlaceHolder");  // the only button leaves from slot 1
+    frames(1);
+    expect_labels_follow_the_stacks("placing the button");
+    drag_slot_to(slot_of("Barrel_Icon"), "ph_1");
+    frames(1);
+    expect_labels_follow_the_stacks("hanging the barrel");
+    EXPECT_EQ(slot_sprite(1), "Sword_Icon");
+}
+
 }  // namespace
 }  // namespace ge::testing

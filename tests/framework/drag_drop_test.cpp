@@ -32,6 +32,22 @@ TEST_F(DragAndDrop, DraggingMovesTheSlotImageUnderTheDragContainer) {
     EXPECT_TRUE(game.logged("fixture_key"));
 }
 
+TEST_F(DragAndDrop, ASlotBlankedWhileHeldGoesBackUnderItsCellOnRelease) {
+    take_key();
+    take_gem(1);
+    game.frames(7);
+    ASSERT_EQ(shown(2), "fixture_gem");
+    const Vec2 from = slot(2).object().position();
+    game.engine.pointer_down(from);
+    game.engine.pointer_move(from + Vec2{0, -300});
+    ASSERT_EQ(slot(2).object().parent(), level().Ideal_Parent.get());
+    slot(2).sprite = nullptr;  // as the clear rule blanks a slot past the end of the list
+    game.frames(1);
+    game.engine.pointer_up(from + Vec2{0, -300});
+    EXPECT_EQ(slot(2).object().parent(), level().slot_parent[1].get());
+    EXPECT_EQ(slot(2).object().position(), level().Slot_Child[1]->position());
+}
+
 TEST_F(DragAndDrop, ThePlacementRadiusIsExclusive) {
     ready_for_the_door();
     struct Case {
@@ -108,6 +124,56 @@ TEST_F(DragAndDrop, AnEmptySlotNeitherFollowsThePointerNorReactsToADrop) {
     game.drag(home, home + Vec2{0, -300});
     EXPECT_EQ(slot(1).object().position(), home);
     EXPECT_TRUE(game.engine.log().lines().empty());
+}
+
+// A failed drop is home at once and takes the next press there; only its drawing glides back.
+TEST_F(DragAndDrop, AFailedDropGlidesBackWhileItsSlotIsHomeAtOnce) {
+    take_key();
+    const Vec2 home = slot(1).object().position();
+    const Vec2 released = home + Vec2{0, -400};
+    game.drag(home, released);
+    EXPECT_EQ(slot(1).object().position(), home);
+    EXPECT_EQ(game.engine.hit_test(home), &slot(1).object());
+    auto drawn_at = [&] {
+        DrawList list;
+        game.engine.draw(list);
+        for (const DrawItem& item : list)
+            if (item.object == &slot(1).object())
+                return Vec2{item.rect.x + item.rect.w / 2, item.rect.y + item.rect.h / 2};
+        return Vec2{};
+    };
+    game.frames(1);
+    const float start = distance(drawn_at(), home);
+    EXPECT_GT(start, 100.0f);  // seen on its way back
+    game.seconds(0.1);
+    EXPECT_LT(distance(drawn_at(), home), start);
+    game.seconds(0.3);
+    EXPECT_EQ(drawn_at(), home);
+}
+
+// An item that no row takes goes back to its slot instead of staying where it was let go.
+TEST_F(DragAndDrop, ADropThatNoRowTakesGoesBackToItsSlot) {
+    take_key();
+    level().rules.drops.clear();
+    const Vec2 home = slot(1).object().position();
+    game.drag(home, home + Vec2{300, -300});
+    EXPECT_EQ(slot(1).object().position(), home);
+    EXPECT_EQ(slot(1).object().parent(), level().slot_parent[0].get());
+}
+
+// The slot past the end of the list can still be pressed in the frame it empties: its release
+// puts it back under its cell.
+TEST_F(DragAndDrop, ASlotEmptiedWhileHeldGoesBackUnderItsCell) {
+    take_key();
+    const Vec2 home = slot(1).object().position();
+    game.engine.pointer_down(home);
+    game.engine.pointer_move(home + Vec2{0, -200});
+    ASSERT_EQ(slot(1).object().parent(), level().Ideal_Parent.get());
+    level().remove_from_slots(&icon("Key_Icon"));
+    game.frames(1);  // the clear rule blanks it while it is held
+    game.engine.pointer_up(home + Vec2{0, -200});
+    EXPECT_EQ(slot(1).object().parent(), level().slot_parent[0].get());
+    EXPECT_EQ(slot(1).object().position(), home);
 }
 
 }  // namespace

@@ -89,5 +89,18 @@ TEST_F(InventoryBar, AStackObjectWithoutItsTagIsTakenButNotCounted) {
     EXPECT_TRUE(game.requested("play pickup effects"));
 }
 
+TEST_F(InventoryBar, ARefillEveryPhysicsStepLeavesOneErrorLineAndItsCountInTheLog) {
+    take_key();
+    game.frames(7);
+    level().rules.fill_every_physics_step = true;
+    game.engine.log().clear();
+    game.seconds(60);  // 3000 physics steps, each ending its refill with the error line
+    const auto& lines = game.engine.log().lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("IndexOutOfRange: add_Sprite", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1], "... repeated 2999 times");
+    EXPECT_EQ(shown(1), "fixture_key");
+}
+
 }  // namespace
 }  // namespace ge::testing

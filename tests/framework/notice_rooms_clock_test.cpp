@@ -24,6 +24,30 @@ TEST_F(Notice, ShowsItsIconAndMessageAfterATenthOfASecondThenWearsAway) {
     EXPECT_TRUE(game.object("Notification_").active_self());  // shown at alpha 0
 }
 
+TEST_F(Notice, ALongPauseQueuesAFewThousandFadeAwaysAndTheNoticeIsGoneSoonAfterTheResume) {
+    game.seconds(4);
+    take_key();
+    game.frames(13);
+    ASSERT_GE(alpha(), 1.0f);
+    game.engine.set_time_scale(0);
+    game.seconds(600);
+    EXPECT_LT(game.engine.pending_calls(), 3 * 60 + FadeAwaySchedule::kEnough);
+    EXPECT_GE(alpha(), 1.0f);  // the pause itself hides nothing
+    game.engine.set_time_scale(1);
+    game.seconds(3.1);  // the fade-aways of the pause fall due together and wear it all away
+    EXPECT_LT(alpha(), 1.0f / 255);
+}
+
+// The notice is invisible until its first fadeout, also before the first fade-away is due.
+TEST_F(Notice, APickupInTheFirstSecondsShowsTheNoticeOnlyAfterATenthOfASecond) {
+    EXPECT_EQ(alpha(), 0.0f);
+    take_key();
+    game.frames(1);
+    EXPECT_LT(alpha(), 0.01f);
+    game.frames(12);
+    EXPECT_GE(alpha(), 1.0f);
+}
+
 TEST_F(Notice, ASecondPickupReplacesTheFirst) {
     take_key();
     game.seconds(0.5);
@@ -51,6 +75,20 @@ TEST_F(Rooms, ASwitchShowsOneBackgroundAndOnlyItsPlaceholders) {
     go_hall();
     for (const char* ph : {"Door_PH", "Gem_PH_1", "Gem_PH_2"})
         EXPECT_FALSE(game.object(ph).active_self()) << ph;
+}
+
+// Closing the zoom window gives the room on screen its placeholders back, and no others.
+TEST_F(Rooms, ClosingACloseUpBringsBackTheShownRoomsPlaceholders) {
+    go_vault();
+    level().Zoom_Window();
+    for (const char* ph : {"Door_PH", "Gem_PH_1", "Gem_PH_2"}) game.object(ph).set_active(false);
+    level().Zoom_Window_Exit();
+    for (const char* ph : {"Door_PH", "Gem_PH_1", "Gem_PH_2"})
+        EXPECT_TRUE(game.object(ph).active_self()) << ph;
+    go_hall();
+    level().Zoom_Window();
+    level().Zoom_Window_Exit();
+    EXPECT_FALSE(game.object("Door_PH").active_self());
 }
 
 TEST_F(Rooms, ACloseUpOpensOnceAndARoomSwitchLeavesTheWindowOpen) {
@@ -111,6 +149,30 @@ TEST_F(Finish, FreezesTheClockIntoTheBestTimeAndStopsTheGame) {
     game.engine.set_time_scale(1);
     game.seconds(5);
     EXPECT_EQ(level().Time_Text->text, frozen);
+}
+
+// The best-time line shows the best run of the level while the game runs.
+TEST_F(Finish, TheBestTimeIsTheFastestRunOfThisGame) {
+    struct Run {
+        double seconds;
+        const char* best;
+    };
+    for (Run r : {Run{61, "1m : 1s"}, Run{5, "0m : 5s"}, Run{30, "0m : 5s"}}) {
+        game.load("fixture");
+        game.engine.set_time_scale(1);
+        game.seconds(r.seconds);
+        level().finish();
+        EXPECT_EQ(game.component<TextLabel>("Your_Best_Time").text,
+                  std::string("Your Best Time is  ") + r.best)
+            << r.seconds;
+    }
+}
+
+// Every slot stops taking taps and drags at the finish.
+TEST_F(Finish, LocksEverySlot) {
+    level().finish();
+    for (int n = 1; n <= LevelController::kSlots; ++n)
+        EXPECT_FALSE(slot(n).object().get<PointerRelay>()->enabled) << n;
 }
 
 }  // namespace

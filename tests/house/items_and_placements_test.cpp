@@ -63,7 +63,9 @@ TEST_F(HouseItems, EachPickupHidesItsObjectPostsItsNoticeAndSoundAndSwitchesItsL
         EXPECT_EQ(object("Intract_Text").get<TextLabel>()->text, c.message);
         EXPECT_EQ(shown("Notification_"), c.panel);
         EXPECT_TRUE(sound_played(c.clip));
-        if (c.switched_off) EXPECT_FALSE(interactable(c.switched_off));
+        if (c.switched_off) {
+            EXPECT_FALSE(interactable(c.switched_off));
+        }
         EXPECT_TRUE(level().holds(c.icon));
     }
     EXPECT_TRUE(level().Tablet_Viewed);

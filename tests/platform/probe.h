@@ -20,6 +20,7 @@ class Probe : public Component {
     const Operations& operations() const override {
         static const Operations table = operations_of({
             {"ping", op(&Probe::ping)},
+            {"pong", op(&Probe::pong)},
             {"say", op(&Probe::say)},
             {"count", op(&Probe::count)},
             {"end_early", op(&Probe::end_early)},
@@ -28,6 +29,7 @@ class Probe : public Component {
         return table;
     }
     void ping() { engine().log().write("ping"); }
+    void pong() { engine().log().write("pong"); }
     void say(std::string text) { engine().log().write(text); }
     void count(int n) { engine().log().write("count " + std::to_string(n)); }
     void end_early() {
@@ -38,9 +40,11 @@ class Probe : public Component {
     void take_image(UiImage* image) { engine().log().write("image " + image->object().name()); }
 
     void update() override {
+        if (ping_later_every_frame) invoke_later("ping", 3.0);
         if (end_in_frame_step) end_early();
     }
     bool end_in_frame_step = false;
+    bool ping_later_every_frame = false;  // as the notice schedules its fade-away
 
     Field<SceneObject> target{this, "target", optional_field};
     Setting<int> number{this, "number", 0};
@@ -62,8 +66,7 @@ class ProbeEngine {
     }
     SceneObject& object(std::string_view name) { return *engine.scene()->find(name); }
     int count_log(std::string_view line) const {
-        const auto& l = engine.log().lines();
-        return static_cast<int>(std::count(l.begin(), l.end(), line));
+        return static_cast<int>(engine.log().count(line));
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.step(1.0 / 60.0);

@@ -67,6 +67,11 @@ TEST_P(BrokenScenes, AreReportedWithFileAndKeyAndTheOldSceneStays) {
     EXPECT_NE(p.engine.scene()->find("Lamp"), nullptr);
 }
 
+const char* deep_json() {
+    static const std::string text = std::string(5000, '[') + std::string(5000, ']');
+    return text.c_str();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, BrokenScenes,
     ::testing::Values(
@@ -81,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
             "objects/A: Button.on_click[0].target: no object named 'Nobody'"},
         BrokenScene{
             "unknown operation",
-            R"({"objects": [{"name": "P", "components": [{"type": "Probe"}]}, {"name": "A", "components": [{"type": "Button", "on_click": [{"target": "P", "op": "pong"}]}]}]})",
-            "objects/A: Button.on_click[0].op: no operation 'pong' on 'P' (Probe)"},
+            R"({"objects": [{"name": "P", "components": [{"type": "Probe"}]}, {"name": "A", "components": [{"type": "Button", "on_click": [{"target": "P", "op": "pang"}]}]}]})",
+            "objects/A: Button.on_click[0].op: no operation 'pang' on 'P' (Probe)"},
         BrokenScene{
             "wrong argument",
             R"({"objects": [{"name": "P", "components": [{"type": "Probe"}]}, {"name": "A", "components": [{"type": "Button", "on_click": [{"target": "P", "op": "count", "arg": {"text": "3"}}]}]}]})",
@@ -110,7 +115,47 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScene{"unnamed object", R"({"objects": [{"pos": [1, 2]}]})",
                     "objects: object without a name"},
         BrokenScene{"bad position", R"({"objects": [{"name": "A", "pos": [1]}]})",
-                    "objects/A.pos: expects [x, y]"}));
+                    "objects/A.pos: expects [x, y]"},
+        // Numbers out of range, keys misspelt, nesting without end.
+        BrokenScene{"number beyond a double", R"({"objects": [{"name": "A", "pos": [1e400, 0]}]})",
+                    "not valid JSON: number overflow parsing '1e400'"},
+        BrokenScene{"position beyond a float", R"({"objects": [{"name": "A", "pos": [1e300, 0]}]})",
+                    "objects/A.pos: expects [x, y]"},
+        BrokenScene{"order beyond an int", R"({"objects": [{"name": "A", "order": 1e30}]})",
+                    "objects/A.order: expects a whole number in range"},
+        BrokenScene{
+            "order of a sprite beyond an int",
+            R"({"objects": [{"name": "S", "components": [{"type": "SceneSprite", "order": -3e9}]}]})",
+            "objects/S: SceneSprite.order: expects a whole number in range"},
+        BrokenScene{
+            "font size beyond a float",
+            R"({"objects": [{"name": "T", "components": [{"type": "TextLabel", "size": 1e39}]}]})",
+            "objects/T: TextLabel.size: number out of range"},
+        BrokenScene{
+            "particle count beyond an int",
+            R"({"objects": [{"name": "P", "components": [{"type": "ParticleSystem", "count": 1e20}]}]})",
+            "objects/P: ParticleSystem.count: expects a whole number in range"},
+        BrokenScene{
+            "particle count beyond what can be drawn",
+            R"({"objects": [{"name": "P", "components": [{"type": "ParticleSystem", "count": 100000000}]}]})",
+            "objects/P: ParticleSystem.count: expects a number from 0 to 1000"},
+        BrokenScene{
+            "setting beyond an int",
+            R"({"objects": [{"name": "P", "components": [{"type": "Probe", "values": {"number": 1e30}}]}]})",
+            "objects/P: Probe.values.number: expects a whole number in range"},
+        BrokenScene{
+            "argument beyond an int",
+            R"({"objects": [{"name": "P", "components": [{"type": "Probe"}, {"type": "Button", "on_click": [{"target": "P", "op": "count", "arg": {"int": 1e10}}]}]}]})",
+            "objects/P: Button.on_click[0].arg: expects {\"int\": N}"},
+        BrokenScene{
+            "misspelt sprite key",
+            R"({"objects": [{"name": "A", "components": [{"type": "UiImage", "sprit": "a"}]}]})",
+            "objects/A: UiImage.sprit: unknown key for UiImage"},
+        BrokenScene{
+            "misspelt click key",
+            R"({"objects": [{"name": "A", "components": [{"type": "Button", "on_clik": []}]}]})",
+            "objects/A: Button.on_clik: unknown key for Button"},
+        BrokenScene{"deep JSON", deep_json(), "(top): nests deeper than 100 levels"}));
 
 TEST(SceneLoad, UnknownSpritesAndSoundsAreReportedButDoNotFailTheLoad) {
     ProbeEngine p;

@@ -22,6 +22,36 @@ TEST(DelayedCalls, RepeatedSchedulingQueuesRepeatedCallsThatRunInTheFrameTheyFal
     EXPECT_EQ(p.engine.pending_calls(), 0u);
 }
 
+TEST(DelayedCalls, RunEarliestFirstAndInTheOrderScheduledWhenDueTogether) {
+    ProbeEngine p;
+    p.load(kProbe);
+    probe(p).invoke_later("ping", 0.5);
+    probe(p).invoke_later("pong", 0.2);
+    probe(p).invoke_later("ping", 0.2);
+    probe(p).invoke_later("pong", 0.2);
+    p.frames(40);
+    EXPECT_EQ(p.engine.log().lines(), (std::vector<std::string>{"pong", "ping", "pong", "ping"}));
+}
+
+TEST(DelayedCalls, ScheduledEveryFrameWhilePausedTheyKeepTheQueueSmallAndAllRunOnResume) {
+    ProbeEngine p;
+    p.load(kProbe);
+    probe(p).ping_later_every_frame = true;
+    p.frames(60);
+    p.engine.set_time_scale(0);
+    const std::size_t before = p.engine.pending_calls();
+    const std::size_t entries_before = p.engine.delayed_entries();
+    p.frames(3600);  // a minute paused
+    EXPECT_EQ(p.engine.pending_calls(), before + 3600);
+    EXPECT_LE(p.engine.delayed_entries(), entries_before + 1);
+    EXPECT_EQ(p.count_log("ping"), 0);
+    probe(p).ping_later_every_frame = false;
+    p.engine.set_time_scale(1);
+    p.frames(200);
+    EXPECT_EQ(p.count_log("ping"), static_cast<int>(before + 3600));
+    EXPECT_EQ(p.engine.pending_calls(), 0u);
+}
+
 TEST(DelayedCalls, AnUnknownNameLogsOneLineAndSchedulesNothing) {
     ProbeEngine p;
     p.load(kProbe);

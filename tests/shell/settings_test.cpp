@@ -68,6 +68,30 @@ TEST_F(SettingsFile, ServiceBehaviourFallsBackToDefaultsAndLogsValuesOfTheWrongK
     EXPECT_EQ(log.lines()[0], file.string() + ": ad_service.banner.fills: not true or false");
 }
 
+TEST_F(SettingsFile, ADirectoryInPlaceOfTheFileIsOneProblemNotACrash) {
+    std::filesystem::create_directories(file);
+    const ge::ShellSettings settings(file.string(), log);
+    EXPECT_EQ(settings.link("links.home"), std::nullopt);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log.lines()[0],
+              file.string() + ": links.home: the settings file is a directory, not a file");
+    std::filesystem::remove_all(file);
+}
+
+TEST_F(SettingsFile, WholeNumbersOutOfRangeFallBackAndAreLogged) {
+    for (const char* value :
+         {"18446744073709551615", "-9223372036854775808", "2147483648", "1e300", "2.5"}) {
+        log.clear();
+        write(
+            (std::string(R"({"ad_service": {"banner": {"load_frames": )") + value + "}}}").c_str());
+        const ge::ShellSettings settings(file.string(), log);
+        EXPECT_EQ(settings.whole("ad_service.banner.load_frames", 3), 3) << value;
+        ASSERT_EQ(log.size(), 1u) << value;
+        EXPECT_EQ(log.lines()[0],
+                  file.string() + ": ad_service.banner.load_frames: not a whole number in range");
+    }
+}
+
 TEST_F(ShellTest, TheGamesSettingsFileHoldsEveryIdAndLink) {
     const ge::ShellSettings settings(engine);
     for (const char* key : {"ads.fixed_banner_unit_id", "ads.full_width_banner_unit_id",

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/engine.h"
 #include "play_script/play_script.h"
 #include "tests/support/test_game.h"
@@ -36,7 +38,8 @@ TEST(Determinism, TheCastleWalkthroughPlaysTheSameTwice) {
         std::string(GE_SOURCE_DIR) + "/tests/scripts/castle_first/walkthrough.play";
     const Playthrough first = play(script);
     const Playthrough second = play(script);
-    EXPECT_GT(first.log.size(), 50u);
+    // It reached the last placement of the level.
+    EXPECT_NE(std::find(first.log.begin(), first.log.end(), "gem_placed"), first.log.end());
     EXPECT_EQ(first.log, second.log);
     EXPECT_EQ(first.requests, second.requests);
     EXPECT_EQ(first.last_frame, second.last_frame);

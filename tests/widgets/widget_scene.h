@@ -68,9 +68,7 @@ class WidgetScene {
     }
 
     int log_count(std::string_view line) const {
-        int n = 0;
-        for (const auto& l : engine_->log().lines()) n += l == line;
-        return n;
+        return static_cast<int>(engine_->log().count(line));
     }
     int sounds(std::string_view clip) {
         int n = 0;

@@ -1,0 +1,172 @@
+// Broken content folders: every one ends in a load error naming the file and the key, and the
+// game keeps the scene it had. None may crash, hang or pass.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "game/game_components.h"
+#include "platform/engine.h"
+
+namespace ge::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const ComponentRegistry& game_registry() {
+    static const ComponentRegistry registry = [] {
+        ComponentRegistry r;
+        register_game_components(r);
+        return r;
+    }();
+    return registry;
+}
+
+// A content folder of its own per test, removed afterwards.
+class BadContent : public ::testing::Test {
+  protected:
+    BadContent()
+        : root(fs::temp_directory_path() /
+               ("ge_bad_content_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        fs::remove_all(root);
+        fs::create_directories(root / "scenes");
+        fs::create_directories(root / "sounds");
+        write("scenes/good.json", R"({"objects": [{"name": "Lamp"}]})");
+    }
+    ~BadContent() override { fs::remove_all(root); }
+
+    void write(const std::string& file, const std::string& text) {
+        std::ofstream(root / file) << text;
+    }
+    // Loads good.json, then `file`; the load of `file` must fail with `message`.
+    void expect_load_fails(const std::string& file, const std::string& message) {
+        ContentLibrary content(root);
+        Engine engine(content, game_registry());
+        LoadReport report;
+        ASSERT_TRUE(engine.load_scene_file(root / "scenes/good.json", report)) << report.text();
+        EXPECT_FALSE(engine.load_scene_file(root / "scenes" / file, report)) << file;
+        EXPECT_NE(report.text().find(message), std::string::npos) << report.text();
+        EXPECT_NE(engine.scene()->find("Lamp"), nullptr);
+    }
+
+    fs::path root;
+};
+
+std::string nested_children(int depth) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) text += R"({"name": "N", "children": [)";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text + "]}";
+}
+
+TEST_F(BadContent, FilesThatAreNotFilesOrNeverEndFailTheLoad) {
+    struct Case {
+        const char* file;
+        std::string text;  // empty: a directory of that name
+        const char* message;
+    };
+    const Case cases[] = {
+        {"folder.json", "", "folder.json: (file): is a directory, not a file"},
+        {"missing_include.json", R"({"objects": [{"include": "parts"}]})", "objects: include: '"},
+        {"cycle.json", R"({"objects": [{"include": "cycle_part.json"}]})",
+         "include: includes nest deeper than 8"},
+        {"deep_children.json", nested_children(10000), "(top): nests deeper than 100 levels"},
+        {"nested_objects.json", nested_children(40), "objects nest deeper than 32"},
+        {"huge_number.json", R"({"objects": [{"name": "A", "pos": [1e400, 0]}]})",
+         "number overflow parsing '1e400'"},
+    };
+    fs::create_directories(root / "scenes" / "parts");
+    // An include cycle through children: the include depth must carry on into them.
+    write("scenes/cycle_part.json",
+          R"({"objects": [{"name": "P", "children": [{"include": "cycle_part.json"}]}]})");
+    for (const Case& c : cases) {
+        if (c.text.empty())
+            fs::create_directories(root / "scenes" / c.file);
+        else
+            write(std::string("scenes/") + c.file, c.text);
+        expect_load_fails(c.file, c.message);
+    }
+}
+
+TEST_F(BadContent, AnIncludeThatIsADirectoryNamesTheIncludeAndSaysSo) {
+    fs::create_directories(root / "scenes" / "parts");
+    write("scenes/menu.json",
+          R"({"objects": [{"name": "Canvas", "children": [{"include": "parts"}]}]})");
+    expect_load_fails("menu.json", "objects/Canvas: include: '");
+    expect_load_fails("menu.json", "parts' is a directory, not a file");
+}
+
+TEST_F(BadContent, ABrokenBuildIndexListIsAnErrorAndTheListStays) {
+    struct Case {
+        const char* text;  // nullptr: a directory
+        const char* message;
+    };
+    const Case cases[] = {
+        {nullptr, "build_index.json: (file): is a directory, not a file"},
+        {R"([{"index": 0, "name": 7, "file": "good.json"}])",
+         "build_index.json: [0].name: expects a text"},
+        {R"([{"index": 1e30, "file": "good.json"}])",
+         "build_index.json: [0].index: expects a whole number"},
+        {R"([{"index": 18446744073709551615, "file": "good.json"}])",
+         "[0].index: expects a whole number"},
+        {R"([{"index": 0, "file": "good.json"}, {"index": 0, "file": "good.json"}])",
+         "[1].index: build index 0 listed twice"},
+    };
+    ContentLibrary content(root);
+    Engine engine(content, game_registry());
+    write("scenes/list.json", R"([{"index": 3, "name": "good", "file": "good.json"}])");
+    LoadReport good;
+    ASSERT_TRUE(engine.read_build_index(root / "scenes/list.json", good)) << good.text();
+    for (const Case& c : cases) {
+        const fs::path list = root / "scenes" / "build_index.json";
+        fs::remove_all(list);
+        if (c.text)
+            write("scenes/build_index.json", c.text);
+        else
+            fs::create_directories(list);
+        LoadReport report;
+        EXPECT_FALSE(engine.read_build_index(list, report)) << c.message;
+        EXPECT_NE(report.text().find(c.message), std::string::npos) << report.text();
+        ASSERT_EQ(engine.build_index().size(), 1u);
+        EXPECT_EQ(engine.build_index()[0].name, "good");
+    }
+}
+
+TEST_F(BadContent, ASoundListThatIsADirectoryIsAProblemAndTheGameGoesOnWithoutSounds) {
+    fs::create_directories(root / "sounds" / "sounds.json");
+    ContentLibrary content(root);
+    ASSERT_EQ(content.problems().size(), 1u);
+    EXPECT_NE(content.problems()[0].find("sounds.json: (file): is a directory, not a file"),
+              std::string::npos)
+        << content.problems()[0];
+    EXPECT_FALSE(content.has_sound("click"));
+}
+
+TEST_F(BadContent, SettingsTheLogicReadsMustBeGiven) {
+    struct Case {
+        const char* component;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"type": "Drag_Manager"})",
+         "objects/Host: Drag_Manager.values.knife_pos: required value missing for "
+         "Drag_Manager.knife_pos"},
+        {R"({"type": "Lever_Switch_Script", "values": {"Lever_Down": "Lever_Down"}})",
+         "Lever_Switch_Script.values.Lever_Up: required value missing"},
+        {R"({"type": "Lever_Switch_Script", "values": {"Lever_Up": "Lever_Up"}})",
+         "Lever_Switch_Script.values.Lever_Down: required value missing"},
+    };
+    for (const Case& c : cases) {
+        write(
+            "scenes/widget.json",
+            std::string(R"({"objects": [{"name": "Host", "components": [)") + c.component + "]}]}");
+        expect_load_fails("widget.json", c.message);
+    }
+}
+
+}  // namespace
+}  // namespace ge::testing
