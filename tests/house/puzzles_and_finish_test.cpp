@@ -214,6 +214,35 @@ TEST_F(HousePuzzles, TheLeverCheckReadsLeverTwoAsUpUntilThePlayerMovesIt) {
     EXPECT_FALSE(level().holds("Blade_Icon"));
 }
 
+TEST_F(HousePuzzles, CheckButtonsAndTheCloseControlStayOnTopOfOpenedLocksAndClues) {
+    struct Case {
+        const char* view;
+        const char* opened;  // shown over the lock's dials once solved, or null
+        const char* check;
+    };
+    const Case cases[] = {
+        {"Large_Safe", "Large_Safe_Open", "Large_Safe_Check"},
+        {"Drawer_1_View", "Drawer_1_Open", "Drawer_1_Check"},
+        {"Drawer_2_View", "Drawer_2_Open", "Drawer_2_Check"},
+        {"Drawer_3_View", "Drawer_3_Open", "Drawer_3_Check"},
+        {"Drawer_4_View", "Drawer_4_Open", "Drawer_4_Check"},
+        {"Lever_View_Button", nullptr, "Lever_Check"},
+        {"Weight_Machine_View", nullptr, nullptr},
+        {"Wodden_Box_Button", nullptr, nullptr},
+        {"Honey_Bee_Clue_View", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        run(c.view);
+        if (c.opened) object(c.opened).set_active(true);
+        for (const char* control : {c.check, "Zoom_Window_Close"})
+            if (control)
+                EXPECT_EQ(game.engine.hit_test(object(control).position()), &object(control));
+        EXPECT_EQ(game.engine.hit_test(slot(4).object().position()), &slot(4).object());
+        run("Zoom_Window_Exit");
+    }
+}
+
 class HouseFinish : public HouseLevel {
   protected:
     void SetUp() override {
