@@ -93,7 +93,7 @@ void Animator::update() {
     // animator (or the game) may move them on from there.
     auto it = states.find(current_);
     if (it != states.end() && !it->second.loop && time_ >= end_time(it->second)) return;
-    time_ += engine().delta_time();
+    time_ += unscaled_time ? engine().unscaled_delta_time() : engine().delta_time();
     apply(time_);
 }
 
