@@ -20,7 +20,8 @@ std::string number(double v) {
 
 SessionRecorder::SessionRecorder(Engine& engine, const std::filesystem::path& file)
     : engine_(&engine), last_(engine.unscaled_time()) {
-    if (!file.empty()) file_.open(file, std::ios::trunc);
+    to_file_ = !file.empty();
+    if (to_file_) file_.open(file, std::ios::trunc);
     write("# recorded by escape");
     if (Scene* scene = engine.scene())
         write("scene " + (scene->build_index >= 0 ? std::to_string(scene->build_index)

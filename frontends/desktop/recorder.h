@@ -23,7 +23,8 @@ class SessionRecorder {
     // written to it as soon as it is known.
     explicit SessionRecorder(Engine& engine, const std::filesystem::path& file = {});
 
-    bool good() const { return !file_.is_open() || file_.good(); }
+    // False when the file asked for cannot be opened or a line could not be written to it.
+    bool good() const { return !to_file_ || (file_.is_open() && file_.good()); }
 
     // Called with each pointer event before the engine receives it.
     void pointer_down(Vec2 canvas);
@@ -47,6 +48,7 @@ class SessionRecorder {
     void wait_since_last(double now, double frames_used);
 
     Engine* engine_;
+    bool to_file_ = false;
     std::ofstream file_;
     std::vector<std::string> lines_;
     std::optional<Press> press_;
