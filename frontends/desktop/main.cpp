@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
     ge::SessionPaths paths;
     if (!options.content_dir.empty()) paths.content = options.content_dir;
     ge::Session game(paths);
+    for (const auto& problem : game.content().problems())
+        std::fprintf(stderr, "escape: %s\n", problem.c_str());
     if (!game.read_build_index(error)) return fail(error);
     if (!options.screenshot.empty()) return write_scene_screenshot(game, options);  // no window
 

@@ -1,6 +1,7 @@
 #pragma once
 // Records a player's session as a play script: the starting scene, then taps and drags named
-// by what they hit (an object, or the bar slot's sprite for a slot) with the waits between
+// by what they hit (an object, or the bar slot's sprite for a slot), or by canvas position
+// (`tap at X Y`, `drag from X1 Y1 to X2 Y2`) when nothing named was hit, with the waits between
 // them, so escape-play and `escape --script` replay it through the same pointer path.
 
 #include <filesystem>
@@ -38,7 +39,7 @@ class SessionRecorder {
   private:
     struct Press {
         Vec2 start;
-        std::string tap;     // `tap` target: `Barrel_Obj`, `slot "Key_Icon"`
+        std::string tap;     // `tap` target: `Barrel_Obj`, `slot "Key_Icon"`; empty: unnamed
         std::string drag;    // `drag` source: `"Key_Icon"` for a slot, else the object
         Vec2 source_centre;  // where a replayed drag starts
         bool moved = false;  // went past the drag threshold
