@@ -107,6 +107,16 @@ class CastleLevel : public ::testing::Test {
         drag_slot_to(slot_of("Barrel_Icon"), "ph_1");
         frames(1);
     }
+    // The gem dropped on the lit door, with other items still in the bar: the level is over.
+    void escape() {
+        light_up();
+        take_item("Gem_Pick_Up", "Gem_Icon");
+        take_item("Key_Pick_Up", "Key_Icon");
+        take_item("Ladder_Pick_Up", "Ladder_Icon");
+        frames(90);
+        run("Goto_4th_BG");
+        drag_slot_to(1, "Gem_Placeholder");
+    }
 
   private:
     std::unique_ptr<Session> session_;

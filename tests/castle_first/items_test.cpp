@@ -92,9 +92,25 @@ TEST_F(Items, TheFishLockerOpensWithTheKey) {
     EXPECT_FLOAT_EQ(object("Key_Open_Anim").get<UiImage>()->fade_alpha(), 0.0f);
 
     run("Zoom_Window_Exit");
+    EXPECT_FALSE(shown("Fish_Locker_Lock"));  // nor in the room
     run("Fish_Locker_View");
     EXPECT_TRUE(shown("Fish_Locker_ZOOM"));
     EXPECT_FALSE(shown("Fish_LOCK_"));
+}
+
+// The door's socket, where the gem goes, cannot be seen in the dark: the light shows it.
+TEST_F(Items, TheDoorSocketShowsOnlyInTheLight) {
+    take_item("Gem_Pick_Up", "Gem_Icon");
+    run("Goto_4th_BG");
+    EXPECT_FALSE(shown("Door_Socket"));
+    EXPECT_FALSE(shown("Gem_Stenzil"));
+    light_up();
+    EXPECT_FALSE(shown("Door_Socket"));  // it is on the door, not in the chain room
+    run("Goto_4th_BG");
+    EXPECT_TRUE(shown("Door_Socket"));
+    EXPECT_TRUE(shown("Gem_Stenzil"));
+    drag_slot_to(slot_of("Gem_Icon"), "Door_Socket");
+    EXPECT_TRUE(logged("gem_placed"));
 }
 
 TEST_F(Items, ASecondCloseUpDoesNothingWhileOneIsOpen) {
@@ -171,13 +187,7 @@ TEST_F(Items, DiscAndGemPickupsTakeItemsOutOfTheBar) {
 }
 
 TEST_F(Items, TheGemOnTheDoorEndsTheLevel) {
-    light_up();
-    take_item("Gem_Pick_Up", "Gem_Icon");
-    take_item("Key_Pick_Up", "Key_Icon");
-    take_item("Ladder_Pick_Up", "Ladder_Icon");
-    frames(90);
-    run("Goto_4th_BG");
-    drag_slot_to(1, "Gem_Placeholder");
+    escape();
     EXPECT_TRUE(logged("gem_placed"));
     EXPECT_TRUE(shown("Great_Escape"));
     EXPECT_TRUE(shown("Final_Outdoor"));
@@ -195,6 +205,31 @@ TEST_F(Items, TheGemOnTheDoorEndsTheLevel) {
     const std::string frozen = text("Time_Text");
     frames(120);
     EXPECT_EQ(text("Time_Text"), frozen);
+}
+
+// Behind the escape banner the room takes no press; the banner's own button and the in-level
+// menu still do.
+TEST_F(Items, AfterTheFinishOnlyTheBannerButtonAndTheMenuTakePresses) {
+    escape();
+    ASSERT_TRUE(shown("Great_Escape"));
+    for (const char* behind :
+         {"BG_4_Left", "BG_4_Right", "Fish_Locker_Button", "Sword_3_Obj", "slot_2", "Time_Text"}) {
+        SCOPED_TRACE(behind);
+        EXPECT_EQ(engine().hit_test(object(behind).position()), &object("Great_Escape"));
+    }
+    tap("BG_4_Left");
+    tap("Sword_3_Obj");
+    frames(1);
+    EXPECT_TRUE(shown("BG_4"));
+    EXPECT_FALSE(shown("BG_3"));
+    EXPECT_TRUE(shown("Sword_3_Obj"));
+
+    for (const char* above : {"Menu_Back_To_Level_Select", "Menu_Pause"}) {
+        SCOPED_TRACE(above);
+        EXPECT_EQ(engine().hit_test(object(above).position()), &object(above));
+    }
+    tap("Menu_Pause");
+    EXPECT_TRUE(shown("Menu_Pause_Window"));
 }
 
 // The castle's pointer shows over the level; a press brings the system cursor back at once.

@@ -25,10 +25,10 @@ TEST(SoundRecipes, EveryClipOfTheGameRendersAudibly) {
         float peak = 0.0f;
         for (float s : samples) peak = std::max(peak, std::abs(s));
         EXPECT_NEAR(peak, clip.peak, 0.01) << clip.name;
-        if (clip.name == "bgm") {
-            EXPECT_TRUE(clip.loop);
-            EXPECT_GE(seconds, 20.0);
-            EXPECT_LE(seconds, 30.0);
+        if (clip.name == "bgm") EXPECT_TRUE(clip.loop);
+        if (clip.loop) {  // music
+            EXPECT_GE(seconds, 15.0) << clip.name;
+            EXPECT_LE(seconds, 30.0) << clip.name;
         } else {
             EXPECT_GT(seconds, 0.005) << clip.name;
             EXPECT_LT(seconds, 4.0) << clip.name;

@@ -1,0 +1,79 @@
+#pragma once
+// The park level: seven places, a driver who needs three dollars for his car, three repairs
+// that each pay a dollar, a mailbox opened by a sequence of two flower buttons, a wooden box
+// opened by five colour buttons, and Anil, who sits on the key. Its tables are in
+// park_main_script.cpp; the code in puzzles.cpp is what no row can say.
+
+#include <array>
+
+#include "levels/framework/level_controller.h"
+#include "platform/animator.h"
+#include "platform/scene_sprite.h"
+#include "widgets/color_swap_script.h"
+
+namespace ge {
+
+class Park_Main_Script : public LevelController {
+  public:
+    static constexpr std::string_view kTypeName = "Park_Main_Script";
+    std::string_view type_name() const override { return kTypeName; }
+    const Operations& operations() const override;
+
+    Park_Main_Script();
+    void start() override;
+
+    // ---- puzzles and dollars ----
+    Field<Color_Swap_Script> CSS{this, "CSS"};  // its palette names the box's colours
+    int Flower_Order = 0;                       // correct mail presses so far; 7 opens the box
+    int Dollar_Order = 0;                       // repairs paid so far
+
+    // ---- progress ----
+    bool Tap_Wheel_Picked = false;
+    bool Grease_Applied = false;
+    bool Laddar_Locked = false;
+    bool Tap_Opened = false;
+    bool Giant_Wheel_Operated = false;
+
+    // ---- read by the code ----
+    Field<UiImage> Empty_Icon{this, "Empty_Icon"};
+    Field<UiImage> Ladder_Icon{this, "Ladder_Icon"};
+    Field<UiImage> Two_Dollar_Icon{this, "Two_Dollar_Icon"};
+    Field<UiImage> Three_Dollar_Icon{this, "Three_Dollar_Icon"};
+    Field<SceneObject> Ladder_Obj{this, "Ladder_Obj"};
+    Field<SceneObject> Mail_Open{this, "Mail_Open"};
+    Field<SceneObject> Wooden_Boz_Zoom_Open{this, "Wooden_Boz_Zoom_Open"};
+    FieldArray<Button, 5> Button_{this, "Button_"};  // the box's colour buttons
+    Field<Button> Laddar_Button{this, "Laddar_Button"};
+    Field<Button> Park_Button{this, "Park_Button"};
+    Field<Button> Giant_Wheel_Operate_Button{this, "Giant_Wheel_Operate_Button"};
+    Field<Animator> Giant_Wheel_Anim{this, "Giant_Wheel_Anim"};
+    Field<SceneSprite> Fountain_Water{this, "Fountain_Anim"};  // its drawing layer per room
+    Field<AudioSource> Pickup_Audio{this, "Pickup_Audio"};
+    Field<AudioSource> Wrong__Audio{this, "Wrong__Audio"};
+
+    void Laddar_Pick_Up();
+    void Giant_Wheel_Jerk();
+    void Dollar_Management();
+    void mail_b1();
+    void mail_b2();
+    void Mail_Puzzle_Check();
+    void Wooden_Box_Puzzle_Check();
+    void Red_Book_View();
+
+  protected:
+    void level_frame_step() override;
+    void name_rows() override;
+
+  private:
+    // A notice with the blank icon: what characters and machines say.
+    Step say(const char* message);
+    Step fountain_layer(const char* layer, int order);
+    Step count_dollar();
+
+    int dollars_offered_ = 0;  // Dollar_Management offers the next dollar not yet offered
+    bool anil_here_ = true;    // until the waste paper sends him away
+    std::array<Steps, 3> dollar_offers_;
+    Steps red_book_;
+};
+
+}  // namespace ge
