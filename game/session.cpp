@@ -42,6 +42,7 @@ bool Session::read_build_index(std::string& error) {
 bool Session::load_start_scene(const std::string& scene, std::string& error) {
     if (!scene.empty()) {
         LoadReport report;
+        error.clear();
         if (engine_.load_scene(scene, report)) return true;
         error = "scene " + scene + " does not load:\n" + report.text();
         return false;

@@ -1,7 +1,7 @@
 // Play-script text to commands. Every line is checked; each malformed line is one error.
 
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "platform/content_file.h"
@@ -69,10 +69,12 @@ struct Malformed {
     std::string message;
 };
 
+// A plain decimal ("2.5", "-200", "1e3"); strtod alone would also take spaces, '+' and hex.
 bool parse_number(const std::string& word, double& value) {
-    const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    return ec == std::errc() && ptr == end && std::isfinite(value);
+    if (word.empty() || word.find_first_not_of("0123456789.-eE") != std::string::npos) return false;
+    char* end = nullptr;
+    value = std::strtod(word.c_str(), &end);
+    return end == word.c_str() + word.size() && std::isfinite(value);
 }
 
 // Walks the words of one line.

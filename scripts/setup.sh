@@ -1,24 +1,35 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks to build, play and test the game.
+# `setup.sh web` installs only what the web build needs (./scripts/web.sh).
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-packages=(
-  build-essential cmake ninja-build clang clang-format pkg-config
-  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+base=(build-essential cmake ninja-build pkg-config nlohmann-json3-dev python3)
+web=(emscripten)
+rest=(
+  clang clang-format libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  fonts-dejavu-core xvfb
+  fonts-dejavu-core xvfb chromium
 )
+packages=("${base[@]}" "${web[@]}")
+if [ "${1:-}" != web ]; then packages+=("${rest[@]}"); fi
+command -v node > /dev/null || packages+=(nodejs)
+command -v npm > /dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
 fi
 
-echo "Installing: ${missing[*]}"
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+# The browser test's Node packages (playwright-core drives Debian's Chromium).
+if [ "${1:-}" != web ] && [ ! -d frontends/web/tests/node_modules/playwright-core ]; then
+  echo "Installing the browser test's Node packages"
+  npm ci --prefix frontends/web/tests --no-audit --no-fund --loglevel=error
+fi

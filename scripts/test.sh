@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: unit tests, play scripts and scene checks; then the same
-# engine and game code again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# engine and game code again under AddressSanitizer and UndefinedBehaviorSanitizer; then the web
+# build in Chromium on a phone's touch screen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -12,3 +13,10 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_VSYNC=0
 echo "== under the sanitizers =="
 GE_BUILD_DIR=build-asan ./scripts/build.sh -DGE_SANITIZE=ON -DGE_DESKTOP=OFF -DGE_BENCHMARKS=OFF
 (cd build-asan && ctest --output-on-failure -j "$(nproc)")
+
+echo "== in the browser, on a phone's touch screen =="
+./scripts/web.sh --build-only
+frontends/web/tests/page-checks
+frontends/web/tests/play-in-browser --screenshots build-web/screenshots \
+  tests/scripts/castle_first/walkthrough.play tests/scripts/shell/*.play \
+  frontends/web/tests/scripts/*.play

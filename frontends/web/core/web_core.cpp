@@ -1,0 +1,178 @@
+// The game's core for the page: a game session behind plain C functions. The page writes the
+// content into the file system, calls ge_start once, then ge_frame each displayed frame, reads
+// the draw list and the host events, and feeds the pointer and keys. A play-script driver
+// starts scripts with ge_script_begin; while one plays, it steps the game instead of the clock.
+
+#include <emscripten/emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "frontends/web/core/draw_export.h"
+#include "frontends/web/core/page_host.h"
+#include "game/session.h"
+#include "play_script/play_script.h"
+
+namespace {
+
+using namespace ge;
+
+constexpr const char* kContent = "/content";
+
+struct Core {
+    std::unique_ptr<Session> session;
+    web::PageHost host;
+    web::DrawExport draw;
+    web::DriverFinger finger{host};
+    std::unique_ptr<play::Runner> runner;
+    std::string text;  // the last string handed to the page
+};
+
+Core& core() {
+    static Core c;
+    return c;
+}
+
+// A fresh session on the content the page wrote into the file system.
+bool new_session(std::string& error) {
+    Core& c = core();
+    c.runner.reset();
+    c.session.reset();
+    SessionPaths paths;
+    paths.content = kContent;
+    paths.sounds = std::string(kContent) + "/sounds";
+    c.session = std::make_unique<Session>(paths);
+    c.host.install(c.session->engine());
+    c.session->engine().log().echo = [](const std::string& line) { core().host.log_line(line); };
+    return c.session->read_build_index(error);
+}
+
+const char* hand_over(std::string text) {
+    core().text = std::move(text);
+    return core().text.c_str();
+}
+
+Engine* engine() {
+    return core().session ? &core().session->engine() : nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Starts the game at `scene` (build index or name; "" for the first that loads). Returns ""
+// when it runs, else what went wrong (or was passed over on the way), naming the files.
+EMSCRIPTEN_KEEPALIVE const char* ge_start(const char* scene) {
+    std::string error;
+    if (!new_session(error)) return hand_over(error);
+    core().session->load_start_scene(scene ? scene : "", error);
+    return hand_over(error);
+}
+
+// 1 when a scene is on screen.
+EMSCRIPTEN_KEEPALIVE int ge_has_scene() {
+    return engine() && engine()->scene() ? 1 : 0;
+}
+
+// One displayed frame of `seconds`: the game's step, or the playing script's next frame.
+EMSCRIPTEN_KEEPALIVE void ge_frame(double seconds) {
+    Core& c = core();
+    if (!engine()) return;
+    if (c.runner && !c.runner->finished())
+        c.runner->advance();
+    else
+        engine()->step(seconds);
+    c.draw.fill(engine()->draw_list());
+}
+
+// The draw list of the last frame: ge_draw_count() items of ge_draw_fields() floats.
+EMSCRIPTEN_KEEPALIVE const float* ge_draw_items() {
+    return core().draw.items().data();
+}
+EMSCRIPTEN_KEEPALIVE int ge_draw_count() {
+    return core().draw.count();
+}
+EMSCRIPTEN_KEEPALIVE int ge_draw_fields() {
+    return web::DrawExport::kFields;
+}
+EMSCRIPTEN_KEEPALIVE const char* ge_draw_string(int number) {
+    return core().draw.string(number).c_str();
+}
+
+// The host events since the last call, as a JSON array ("" for none).
+EMSCRIPTEN_KEEPALIVE const char* ge_events() {
+    return hand_over(core().host.take_events());
+}
+
+// Pointer input in canvas pixels: kind 0 down, 1 move, 2 up.
+EMSCRIPTEN_KEEPALIVE void ge_pointer(int kind, float x, float y) {
+    Engine* e = engine();
+    if (!e) return;
+    const Vec2 at{x, y};
+    if (kind == 0)
+        e->pointer_down(at);
+    else if (kind == 1)
+        e->pointer_move(at);
+    else
+        e->pointer_up(at);
+}
+
+EMSCRIPTEN_KEEPALIVE void ge_key(const char* name) {
+    if (Engine* e = engine()) e->key_down(name);
+}
+
+// Plays a script on a fresh game, as escape-play does. Returns "" when it started, else the
+// problems of its lines ("FILE:LINE: ...", one a line).
+EMSCRIPTEN_KEEPALIVE const char* ge_script_begin(const char* text, const char* file) {
+    play::ParseResult parsed = play::parse_script(text, file);
+    if (!parsed.ok()) {
+        std::string errors;
+        for (const auto& e : parsed.errors) errors += e.text() + "\n";
+        return hand_over(errors);
+    }
+    std::string error;
+    if (!new_session(error))
+        return hand_over(std::string(file) + ": cannot read the build index: " + error);
+    Core& c = core();
+    c.finger = web::DriverFinger(c.host);
+    c.runner = std::make_unique<play::Runner>(*engine());
+    c.runner->set_finger(&c.finger);
+    c.runner->screenshot_writer = [](Engine&, const std::filesystem::path& path, std::string&) {
+        return core().finger.screenshot(path.string());
+    };
+    c.runner->screenshot_dir = "";
+    c.runner->begin(parsed.script);
+    return hand_over("");
+}
+
+// The driver has delivered a touch or taken a screenshot.
+EMSCRIPTEN_KEEPALIVE void ge_script_done_one() {
+    core().finger.done();
+}
+
+// 1 while a script plays.
+EMSCRIPTEN_KEEPALIVE int ge_script_playing() {
+    return core().runner && !core().runner->finished() ? 1 : 0;
+}
+
+// The result of the last script: failures and notes, one a line, failures first, each line
+// starting with "failure " or "note ".
+EMSCRIPTEN_KEEPALIVE const char* ge_script_result() {
+    std::string out;
+    if (!core().runner) return hand_over(out);
+    for (const auto& f : core().runner->result().failures) out += "failure " + f + "\n";
+    for (const auto& n : core().runner->result().notes) out += "note " + n + "\n";
+    return hand_over(out);
+}
+
+// The game clock: scaled seconds since the game started.
+EMSCRIPTEN_KEEPALIVE double ge_clock() {
+    return engine() ? engine()->time() : 0.0;
+}
+
+// Frames the script has stepped.
+EMSCRIPTEN_KEEPALIVE int ge_frames() {
+    return core().runner ? static_cast<int>(core().runner->frames()) : 0;
+}
+
+}  // extern "C"

@@ -1,0 +1,170 @@
+// Great Escape in the browser: loads the core and the content, then draws the game once per
+// displayed frame. Set-up, then the frame loop in two parts: update, draw.
+
+import { start_core } from './core.js';
+import { fetch_list, write_content } from './content.js';
+import { Cursor, open_link } from './cursor.js';
+import { LoadingScreen } from './loading.js';
+import * as painter from './painter.js';
+import { listen, key_name } from './pointer.js';
+import { report, problems } from './problems.js';
+import { Sound } from './sound.js';
+import * as sprites from './sprites.js';
+import { fit, to_client } from './view.js';
+
+const LONGEST_STEP = 0.1;  // seconds: no giant step after a pause or a slow frame
+
+// ---- set-up ----
+const canvas = document.getElementById('game');
+const ctx = canvas.getContext('2d', { alpha: false });
+let view = fit(window.innerWidth, window.innerHeight);
+let ratio = window.devicePixelRatio || 1;
+function resize() {
+  ratio = window.devicePixelRatio || 1;
+  canvas.width = Math.round(window.innerWidth * ratio);
+  canvas.height = Math.round(window.innerHeight * ratio);
+  view = fit(window.innerWidth, window.innerHeight);
+}
+resize();
+window.addEventListener('resize', resize);
+const upright = window.matchMedia('(orientation: portrait)');
+
+const loading = new LoadingScreen(ctx);
+const sound = new Sound();
+const cursor = new Cursor(canvas);
+const page = {  // what tests and the console may look at
+  ready: false,
+  timing: {},
+  log: [],
+  problems,
+  frame_work: [],  // milliseconds of work per frame
+  frame_gaps: [],  // milliseconds between frames
+};
+window.greatEscape = page;
+
+async function boot() {
+  const font = new FontFace(painter.FONT, 'url(content/fonts/DejaVuSans.ttf)');
+  document.fonts.add(font);
+  const font_loaded = font.load().then(painter.font_changed, () => {
+    report('content/fonts/DejaVuSans.ttf: cannot be loaded; texts use another font');
+  });
+  let core, list;
+  try {
+    [core, list] = await Promise.all([start_core(), fetch_list()]);
+  } catch (error) {
+    loading.stop();
+    report(error.message || String(error));
+    return;
+  }
+  for (const name of list.sprites) sprites.load(name);
+  sound.load(list.sounds);
+  await write_content(core.FS, list, (done, total) => loading.progress(done, total));
+  await Promise.race([font_loaded, new Promise((r) => setTimeout(r, 1500))]);
+  const trouble = core.start('');
+  if (trouble) for (const part of trouble.split(/\n(?=scene )/)) report(part.trim());
+  run(core);
+}
+
+function run(core) {
+  const pointer = listen(canvas, core, () => view, () => sound.unlock());
+  window.addEventListener('keydown', (e) => {
+    if (!e.repeat) core.key(key_name(e));
+  });
+
+  let last = null;  // time of the last frame; null: the next one is a plain 1/60 s
+  document.addEventListener('visibilitychange', () => { last = null; });
+  let script_playing = false;
+  let driver_busy = 0;
+
+  // Plays a script on a fresh game; "" when it started, else its malformed lines. When it has
+  // ended, `script_result` holds its failures and notes ("" when it all held).
+  page.play_script = (text, file) => {
+    page.script_result = null;
+    const errors = core.script_begin(text, file);
+    script_playing = errors === '';
+    return errors;
+  };
+  page.speed = 1;  // frames a script advances per displayed frame
+  page.script_frames = () => core.script_frames();
+  page.touches = () => pointer.touches;
+  page.clock = () => core.clock();
+  page.to_client = (x, y) => to_client(view, x, y);
+
+  const driver = (event) => {
+    ++driver_busy;
+    window.geDriver(JSON.stringify(event)).then(() => {
+      --driver_busy;
+      core.script_done_one();
+    });
+  };
+
+  const act = (events) => {
+    if (!events) return;
+    for (const e of JSON.parse(events)) {
+      switch (e.event) {
+        case 'play': sound.play(e.clip, e.group, e.loop); break;
+        case 'stop': sound.stop(e.clip); break;
+        case 'mixer': sound.set_level(e.group, e.decibels); break;
+        case 'cursor': cursor.set(e.sprite, e.x, e.y, e.software); break;
+        case 'link': open_link(e.url); break;
+        case 'quit': console.info('Great Escape: the game asked to quit; close the tab to leave'); break;
+        case 'log':
+          console.log('[game] ' + e.line);
+          page.log.push(e.line);
+          if (page.log.length > 5000) page.log.splice(0, 1000);
+          if (e.line.startsWith('Scene load failed:')) report(e.line);
+          break;
+        case 'touch':
+        case 'screenshot':
+          if (window.geDriver) {
+            driver({ ...e, client: to_client(view, e.x || 0, e.y || 0) });
+          } else {  // no driver: the script's touches go straight to the game, no pictures
+            if (e.event === 'touch') core.pointer({ down: 0, move: 1, up: 2 }[e.kind], e.x, e.y);
+            core.script_done_one();
+          }
+          break;
+      }
+    }
+  };
+
+  const frame = (now) => {
+    requestAnimationFrame(frame);
+    // ---- update ----
+    if (upright.matches) {  // the "turn your phone" screen is up: the game waits
+      last = null;
+      return;
+    }
+    const started = performance.now();
+    const dt = last === null ? 1 / 60 : Math.min((now - last) / 1000, LONGEST_STEP);
+    if (last !== null) page.frame_gaps.push(now - last);
+    last = now;
+    const steps = script_playing ? page.speed : 1;
+    for (let i = 0; i < steps && driver_busy === 0; ++i) {
+      core.frame(dt);
+      act(core.events());
+    }
+    if (script_playing && !core.script_playing() && driver_busy === 0) {
+      script_playing = false;
+      page.script_result = core.script_result();
+      if (window.geDriver) window.geDriver(JSON.stringify({ event: 'finished', result: page.script_result }));
+    }
+
+    // ---- draw ----
+    const { items, count } = core.items();
+    painter.draw(ctx, items, count, core.fields, (n) => core.string(n), view, ratio);
+    cursor.draw(ctx, pointer.mouse && to_client(view, pointer.mouse.x, pointer.mouse.y), ratio);
+    page.frame_work.push(performance.now() - started);
+    if (page.frame_work.length > 20000) page.frame_work.splice(0, 10000);
+    if (page.frame_gaps.length > 20000) page.frame_gaps.splice(0, 10000);
+    if (page.timing.first_frame === undefined) {
+      page.timing.first_frame = performance.now();  // since navigation started
+      loading.stop();
+    }
+    if (page.timing.all_sprites === undefined && sprites.all_ready())
+      page.timing.all_sprites = performance.now();
+  };
+  requestAnimationFrame(frame);
+  page.ready = true;
+}
+
+boot();

@@ -1,0 +1,38 @@
+# Puts the site together: cmake -DSITE= -DPAGE= -DCONTENT= -DSOUNDS= -DCORE= -P site.cmake
+# content/files.json lists what the page loads: the scene and settings files, the sprite and
+# sound names, and the font.
+file(REMOVE_RECURSE "${SITE}/content")
+file(MAKE_DIRECTORY "${SITE}/content/sounds")
+file(COPY "${PAGE}/" DESTINATION "${SITE}")
+file(COPY "${CORE}/escape_core.js" "${CORE}/escape_core.wasm" DESTINATION "${SITE}")
+foreach(part scenes sprites fonts)
+  file(COPY "${CONTENT}/${part}" DESTINATION "${SITE}/content" PATTERN "*.md" EXCLUDE)
+endforeach()
+file(COPY "${CONTENT}/settings.json" DESTINATION "${SITE}/content")
+file(COPY "${CONTENT}/sounds/sounds.json" DESTINATION "${SITE}/content/sounds")
+file(GLOB clips "${SOUNDS}/*.wav")
+file(COPY ${clips} DESTINATION "${SITE}/content/sounds")
+
+function(json_list out)
+  set(items)
+  foreach(item ${ARGN})
+    list(APPEND items "\"${item}\"")
+  endforeach()
+  list(JOIN items ",\n    " joined)
+  set(${out} "[\n    ${joined}\n  ]" PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE data RELATIVE "${SITE}/content" "${SITE}/content/scenes/*.json")
+list(SORT data)
+list(APPEND data "settings.json" "sounds/sounds.json")
+file(GLOB sprites RELATIVE "${SITE}/content/sprites" "${SITE}/content/sprites/*.svg")
+list(TRANSFORM sprites REPLACE "\\.svg$" "")
+list(SORT sprites)
+file(GLOB sounds RELATIVE "${SITE}/content/sounds" "${SITE}/content/sounds/*.wav")
+list(TRANSFORM sounds REPLACE "\\.wav$" "")
+list(SORT sounds)
+json_list(data_json ${data})
+json_list(sprites_json ${sprites})
+json_list(sounds_json ${sounds})
+file(WRITE "${SITE}/content/files.json"
+     "{\n  \"data\": ${data_json},\n  \"sprites\": ${sprites_json},\n  \"sounds\": ${sounds_json},\n  \"font\": \"fonts/DejaVuSans.ttf\"\n}\n")

@@ -1,0 +1,41 @@
+// Chromium as a phone held sideways: 839 x 412 CSS pixels, 2.625 device pixels each, a touch
+// screen, a mobile browser; a fresh profile of its own.
+'use strict';
+const { execFileSync } = require('child_process');
+const fs = require('fs');
+const { chromium } = require('playwright-core');
+
+const PHONE = {
+  viewport: { width: 839, height: 412 },
+  deviceScaleFactor: 2.625,
+  isMobile: true,
+  hasTouch: true,
+};
+
+function find_chromium(given) {
+  if (given) return given;
+  try {
+    const found = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+    if (found) return found;
+  } catch (_) { /* not on PATH */ }
+  if (fs.existsSync('/usr/bin/chromium')) return '/usr/bin/chromium';
+  throw new Error('no Chromium found: install Debian\'s chromium or pass --chromium PATH');
+}
+
+// `viewport`: another screen size in CSS pixels (the phone held upright, for example).
+async function launch_phone(given, profile, viewport) {
+  const root = typeof process.getuid === 'function' && process.getuid() === 0;
+  return chromium.launchPersistentContext(profile, {
+    executablePath: find_chromium(given),
+    headless: true,
+    chromiumSandbox: !root,  // Chromium's sandbox cannot run as root: only then without it
+    args: [
+      '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync',
+    ],
+    ...PHONE,
+    ...(viewport ? { viewport } : {}),
+  });
+}
+
+module.exports = { launch_phone, PHONE };
