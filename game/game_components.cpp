@@ -3,6 +3,7 @@
 #include "levels/castle_first/main_script.h"
 #include "levels/fixture/fixture_level.h"
 #include "levels/framework/fade.h"
+#include "levels/house/inventory_list.h"
 #include "levels/park/park_main_script.h"
 #include "prototypes/prototypes.h"
 #include "shell/shell.h"
@@ -16,6 +17,7 @@ void register_game_components(ComponentRegistry& registry) {
     registry.add<Fixture_Level>();
     registry.add<Main_Script>();
     registry.add<Park_Main_Script>();
+    registry.add<inventory_List>();
     register_widgets(registry);
     register_prototypes(registry);
     register_shell(registry);

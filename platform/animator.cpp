@@ -88,7 +88,7 @@ void Animator::play(std::string_view state) {
 
 void Animator::update() {
     if (current_.empty()) return;
-    time_ += engine().delta_time();
+    time_ += unscaled_time ? engine().unscaled_delta_time() : engine().delta_time();
     apply(time_);
 }
 

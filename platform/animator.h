@@ -38,7 +38,8 @@ class Animator : public Component {
     void update() override;
 
     std::map<std::string, AnimationState, std::less<>> states;
-    std::string default_state;  // played at start-up when set
+    std::string default_state;   // played at start-up when set
+    bool unscaled_time = false;  // plays on while the time scale is 0 (a banner after a finish)
 
     // Plays a state by name; playing the state it is already in keeps it playing, while a
     // non-looping state that has reached its end starts again.
