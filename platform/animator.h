@@ -1,7 +1,8 @@
 #pragma once
 // Animators play named states made of keyframed tracks. Position and rotation keys are offsets
 // from the target's pose when the animator started; alpha keys set the target graphic's tint
-// alpha; shown keys show or hide the target.
+// alpha; shown keys show or hide the target. A state that is not looping stops driving its
+// targets once it has applied its end, so several animators can take turns on one target.
 
 #include <map>
 #include <string>
@@ -38,7 +39,8 @@ class Animator : public Component {
     void update() override;
 
     std::map<std::string, AnimationState, std::less<>> states;
-    std::string default_state;  // played at start-up when set
+    std::string default_state;   // played at start-up when set
+    bool unscaled_time = false;  // plays on while the time scale is 0 (a banner after a finish)
 
     // Plays a state by name; playing the state it is already in keeps it playing, while a
     // non-looping state that has reached its end starts again.
@@ -55,6 +57,7 @@ class Animator : public Component {
         double rotation;
     };
     void apply(double t);
+    static double end_time(const AnimationState& state);  // its length, or its last key if later
     std::string current_;
     double time_ = 0.0;
     bool started_ = false;

@@ -21,7 +21,7 @@ const std::map<std::string, std::set<std::string>, std::less<>>& engine_componen
         {"SceneSprite", {"sprite", "layer", "order", "color"}},
         {"RenderedMaterial", {"color"}},
         {"ParticleSystem", {"sprite", "color", "count", "radius", "particle_size", "playing"}},
-        {"Animator", {"default_state", "states"}},
+        {"Animator", {"default_state", "states", "unscaled_time"}},
         {"AudioSource", {"clip", "output", "loop", "play_on_start"}},
         {"AudioMixer", {"group", "parameters"}},
     };
@@ -122,6 +122,7 @@ void SceneReader::read_component(const json& c, SceneObject& object,
 
 void SceneReader::read_animator(const json& c, Animator& animator, const std::string& key) {
     read_value(c, "default_state", animator.default_state, key);
+    read_value(c, "unscaled_time", animator.unscaled_time, key);
     auto states = c.find("states");
     if (states == c.end()) return;
     if (!states->is_object()) return fail(key + ".states", "expects {name: state}");

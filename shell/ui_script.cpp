@@ -28,6 +28,7 @@ void UI_script::Pause() {
     engine().set_time_scale(0);
     Pause_Window->set_active(true);
     Credits_Window->set_active(false);
+    credits_Window_On = false;
 }
 
 void UI_script::Play() {
@@ -36,6 +37,7 @@ void UI_script::Play() {
     Pause_Window->set_active(false);
     engine().set_time_scale(1);
     Credits_Window->set_active(false);
+    credits_Window_On = false;
 }
 
 // Mute sets full level and Unmute silence; the scene binds each to the button that fits.
@@ -67,30 +69,17 @@ void UI_script::Home() {
     open_setting_link(engine(), "links.home");
 }
 
+// The toggle follows the window itself, so a pause or play that closed it in between does not
+// swallow the next press.
 void UI_script::Credits__Window() {
-    if (!credits_Window_On) {
+    if (!Credits_Window->active_self()) {
         Credits_Window->set_active(true);
-        if (inventorylist) {
-            if (SceneObject* panel = best_time_panel(*inventorylist)) {
-                panel->set_active(false);
-            } else {
-                engine().log().write("UI_script: inventorylist " + inventorylist->name() +
-                                     " has no level controller with a Time_Notification_Panel");
-            }
-        }
+        if (inventorylist) inventorylist->Time_Notification_Panel->set_active(false);
         credits_Window_On = true;
     } else {
         Credits_Window->set_active(false);
         credits_Window_On = false;
     }
-}
-
-SceneObject* best_time_panel(const SceneObject& controller) {
-    for (const auto& component : controller.components())
-        for (FieldBase* field : component->fields())
-            if (field->name() == "Time_Notification_Panel")
-                if (auto* panel = dynamic_cast<Field<SceneObject>*>(field)) return panel->get();
-    return nullptr;
 }
 
 }  // namespace ge

@@ -1,6 +1,7 @@
 #pragma once
 // The in-level menu: pause and resume, sound off and on, walkthrough and home links, credits.
 
+#include "levels/house/inventory_list.h"
 #include "platform/audio.h"
 #include "platform/fields.h"
 
@@ -23,10 +24,10 @@ class UI_script : public Component {
     Field<SceneObject> Credits_Button{this, "Credits_Button", optional_field};  // wired, never read
     Field<AudioMixer> bgm{this, "bgm"};
     Field<AudioMixer> Sfx{this, "Sfx"};
-    bool credits_Window_On = false;
-    // The object of the level controller whose best-time panel the credits hide; only the
-    // house level wires it.
-    Field<SceneObject> inventorylist{this, "inventorylist", optional_field};
+    bool credits_Window_On = false;  // mirrors whether the credits window is shown
+    // The house level's controller, whose best-time panel the credits hide. Its scene names
+    // the controller's object `inventorylist`; the other levels have none.
+    Field<inventory_List> inventorylist{this, "inventorylist", optional_field};
 
     void Pause();
     void Play();
@@ -39,8 +40,5 @@ class UI_script : public Component {
   private:
     void set_levels(float decibels);
 };
-
-// The `Time_Notification_Panel` field of the first component on `controller` that has one.
-SceneObject* best_time_panel(const SceneObject& controller);
 
 }  // namespace ge

@@ -8,14 +8,12 @@
 namespace shell_test {
 namespace {
 
-// A level with the menu, a delayed call to watch (the play button reveal) and a best-time
-// panel on a controller wired as `inventorylist`.
+// A level with the menu and a delayed call to watch (the play button reveal). The credits'
+// reach into the house level's best-time panel is tested on the house scene.
 const char* kLevel = R"({"objects": [
   {"name": "Level_Button", "pos": [300, 300], "size": [200, 100],
    "components": [{"type": "UiImage", "sprite": null}, {"type": "Button", "interactable": false}]},
   {"name": "Reveal", "components": [{"type": "Castle_2_Scene_ManageR", "fields": {"playButton": "Level_Button"}}]},
-  {"name": "inventorylist", "components": [{"type": "Best_Time_Level"}]},
-  {"name": "Time_Notification_Panel", "shown": false},
   {"include": "parts/level_menu.json"}
 ]})";
 
@@ -61,14 +59,13 @@ TEST_F(Menu, ThePausePanelCoversTheLevelAndItsResumeButtonWorks) {
     EXPECT_FALSE(shown("Menu_Pause_Window"));
 }
 
-TEST_F(Menu, PauseAndPlayCloseTheCreditsEvenWhenOpen) {
+TEST_F(Menu, PauseAndPlayCloseTheCreditsAndTheNextPressOpensThemAgain) {
     for (const char* button : {"Menu_Pause", "Menu_Play"}) {
-        // Pause and Play leave the toggle's flag alone: a closed-by-pause panel takes two presses.
-        for (int i = 0; i < 2 && !shown("Menu_Credits_Window"); ++i)
-            engine.call(menu(), "Credits__Window");
-        ASSERT_TRUE(shown("Menu_Credits_Window"));
+        engine.call(menu(), "Credits__Window");
+        ASSERT_TRUE(shown("Menu_Credits_Window")) << "before " << button;
         tap(button);
         EXPECT_FALSE(shown("Menu_Credits_Window")) << button;
+        EXPECT_FALSE(menu().credits_Window_On) << button;
     }
 }
 
@@ -107,21 +104,6 @@ TEST_F(Menu, MuteAndUnmuteSetFixedLevelsHoweverOftenPressed) {
         EXPECT_EQ(level("Menu_Music_Mixer", "volume"), decibels) << operation;
         EXPECT_EQ(level("Menu_Effects_Mixer", "MyExposedParam"), decibels) << operation;
     }
-}
-
-TEST_F(Menu, OpeningTheCreditsHidesTheBestTimePanelAndClosingDoesNotBringItBack) {
-    object("Time_Notification_Panel").set_active(true);  // the level's finish showed it
-    engine.call(menu(), "Credits__Window");
-    EXPECT_TRUE(shown("Menu_Credits_Window"));
-    EXPECT_FALSE(shown("Time_Notification_Panel"));
-
-    tap("Menu_Credits_Close");
-    EXPECT_FALSE(shown("Menu_Credits_Window"));
-    EXPECT_FALSE(shown("Time_Notification_Panel"));
-
-    object("Time_Notification_Panel").set_active(true);
-    engine.call(menu(), "Credits__Window");
-    EXPECT_FALSE(shown("Time_Notification_Panel"));
 }
 
 TEST_F(ShellTest, CreditsWithoutAWiredLevelControllerStillOpenAndClose) {

@@ -17,14 +17,6 @@
 
 namespace shell_test {
 
-// Stands in for a level controller with a best-time panel (the house level's, for the credits).
-class Best_Time_Level : public ge::Component {
-  public:
-    static constexpr std::string_view kTypeName = "Best_Time_Level";
-    std::string_view type_name() const override { return kTypeName; }
-    ge::Field<ge::SceneObject> Time_Notification_Panel{this, "Time_Notification_Panel"};
-};
-
 // A temporary path of this test's own: CTest runs the tests side by side.
 inline std::filesystem::path temp_path(const std::string& what) {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -35,7 +27,6 @@ inline std::filesystem::path temp_path(const std::string& what) {
 class ShellTest : public ::testing::Test {
   protected:
     ShellTest() {
-        session.registry().add<Best_Time_Level>();
         std::string error;
         EXPECT_TRUE(session.read_build_index(error)) << error;
     }

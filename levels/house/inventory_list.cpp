@@ -1,0 +1,301 @@
+// The house level's tables: pickups, placements, close-ups, inspections from the bar, the
+// locks and their codes, sound handlers and the finish.
+
+#include "levels/house/inventory_list.h"
+
+namespace ge {
+
+namespace {
+
+// A room object switched off: it no longer answers taps. The house's room objects take taps
+// through their button alone.
+Step Off(const char* room_object) {
+    return Lock(room_object);
+}
+
+}  // namespace
+
+inventory_List::inventory_List() {
+    rules.draggable_slots = 7;  // slot 8 only shows what is held
+    rules.static_view_prefix = "Photo_Frame_View_S";
+    rules.static_view_slots = 7;
+    rules.view_only = {"blade_icon"};  // the blade is looked at, never dragged
+    rules.pickup_sound_before_fadeout = true;
+    rules.bar_before_finish_check = false;
+    rules.refill_on_gap_every_frame = true;  // the pickups' taps only list the icon
+    rules.on_drag = [this](int) {
+        apply(drag_sound);
+        return false;
+    };
+    drag_sound = {Play("Drag_Sound")};
+    jar_sound = {Play("Jadi_Move_Sound")};
+
+    auto item = [](const char* handler, const char* room_object, const char* icon,
+                   const char* message, const char* sound, bool panel, Steps before = {}) {
+        return PickupRow{.handler = handler,
+                         .room_object = room_object,
+                         .icon = icon,
+                         .message = message,
+                         .before = std::move(before),
+                         .sound = sound,
+                         .show_panel = panel};
+    };
+    rules.pickups = {
+        item("Coin_Picked_Up", "Coin_Obj", "Coin", "Coin Picked Up", "Coin_Pickup_Sound", true),
+        item("Paper_Picked_Up", "Paper_Obj", "paper_Clue_Icon", "Paper Picked Up", "Paper_Sound",
+             true),
+        item("Hammar_Picked_Up", "Hammar_Obj", "hammer_Icon", "Hammar Picked Up", "Pickup_Sound",
+             true),
+        item("Knife_Picked_Up", "Knife_Obj", "knife", "Knife Picked Up", "Pickup_Sound", true,
+             {Animate("Jadi", "Jadi_Anim_Back_Clip"), Off("Jadi_Obj")}),
+        item("Photo_Frame_Picked_Up", "Photo_Frame_Obj", "Photo_Frame_Icn", "Photo Frame Picked Up",
+             "Pickup_Sound", false, {Off("Wood_Box_Obj")}),
+        item("Sack_Picked_up", "Sack_Obj", "Sack_Icon", "Sack Picked Up", "Sack_Pick_Up_Sound",
+             false, {Set(Remove_Photo_Frame_Bool), Off("Large_Safe_Button")}),
+        item("Tablet_Picked_Up", "Tablet_Obj", "Tablet_Icon", "Tablet Picked Up", "Pickup_Sound",
+             false, {Set(Tablet_Viewed), Off("Drawer_1_Button")}),
+        item("Lever_Picked_Up", "Lever_Obj", "Lever_Icon", "Lever Picked Up", "Pickup_Sound", false,
+             {Off("Drawer_3_Button")}),
+        item("Soap_Picked_Up", "Soap_Obj", "Soap_Icn", "Soap Picked Up", "Pickup_Sound", false,
+             {Off("Drawer_2_Button")}),
+        item("Blade_Picked_Up", "Blade_Obj", "Blade_Icon", "Blade Picked Up", "Pickup_Sound", false,
+             {Off("Drawer_4_Button")}),
+    };
+
+    // The rows do not ask whether their placeholder is shown; their conditions gate them. A
+    // drop that fails prints nothing and glides home.
+    auto active = [](const Field<Animator>& animator) {
+        return
+            [&animator] { return animator->enabled && animator->object().active_in_hierarchy(); };
+    };
+    auto place = [](const char* icon, const char* placeholder, Steps steps, const char* success,
+                    const char* removes) {
+        return PlacementRow{.icon = icon,
+                            .placeholder = placeholder,
+                            .steps = std::move(steps),
+                            .success = success,
+                            .removes = removes,
+                            .placeholder_must_be_shown = false};
+    };
+    PlacementRow hammer = place(
+        "hammer_icon", "ph_1",
+        {Animate("Wooden_Box_Anim_Controler", "Wooden_Box_Animation"), Play("nail_pull_sound"),
+         Run([this] { engine().remove_later(*nail_pull_sound, 2.0); }), Later("Photo_Frame", 2.4)},
+        "Hammar_placed", "hammer_Icon");
+    hammer.when = active(Wooden_Box_Anim_Controler);
+    PlacementRow coin = place("coin_icon", "ph_2",
+                              {Play("Unscrew_Sound"), Show("Photo_Frame_Anim_Controler"),
+                               Animate("Photo_Frame_Anim_Controler", "Photo_Frame_Anim"),
+                               Set(Photo_Frame_Viewed), Set(Photo_Clue_Reveal)},
+                              "coin_placed", "Coin");
+    coin.radius = 120;
+    coin.when = active(Photo_Frame_Anim_Controler);
+    PlacementRow sack = place("sack_icon", "ph_3",
+                              {Show("Sack_On_Machine"), Run([this] {
+                                   if (TextLabel* weight = caption(*Weight_Machine))
+                                       weight->text = "3247";
+                               }),
+                               Set(Weight_Clue_Viewed), Play("Sack_Pick_Up_Sound")},
+                              "Sack_Placed", "Sack_Icon");
+    sack.needs = {&Weight_Clue_Active};
+    PlacementRow knife =
+        place("knife_icon", "ph_4",
+              {Animate("Soap_Anim_Controler", "Soap_Anim_New"), Later("Soap_Large", 1.3),
+               Set(Knife_Sliced), Play("Knife_Slice_Sound"), Set(Soap_Clue_Viewed)},
+              "Knife_Placed", "knife");
+    knife.needs = {&Soap_Clue_Active};
+    PlacementRow lever = place("Lever__Icon", "ph_5",
+                               {Hide("Lever_Panel"), Show("Lever_B2"), Play("Lever_Placed_Sound")},
+                               "Lever_Placed", "Lever_Icon");
+    lever.needs = {&Lever_Clue_Active};
+    // Clue items are only looked at: wherever they are let go, they go back to their slot.
+    auto clue = [](const char* icon) { return PlacementRow{.icon = icon}; };
+    rules.drops = {hammer,
+                   coin,
+                   sack,
+                   knife,
+                   lever,
+                   clue("paper_Clue_Icon"),
+                   clue("Photo_Frame_Icon"),
+                   clue("Tablet_icon"),
+                   clue("Soap_Icon")};
+
+    rules.close_ups = {
+        {.handler = "Wodden_Box_Button", .steps = {Show("Wooden_Box_Animation"), Show("ph_1")}},
+        {.handler = "Large_Safe", .steps = {Show("Large_Safe_Close")}},
+        {.handler = "Weight_Machine_View",
+         .steps = {Show("Weight_Machine"), Show("ph_3"), Set(Weight_Clue_Active)}},
+        {.handler = "Drawer_1_View", .steps = {Show("Drawer_1_Close")}},
+        {.handler = "Drawer_2_View",
+         .steps = {Show("Drawer_2_Close"), Run([this] { preset_drawer_2_letters(); })}},
+        {.handler = "Drawer_3_View", .steps = {Show("Drawer_3_Close")}},
+        {.handler = "Drawer_4_View", .steps = {Show("Drawer_4_Close")}},
+        {.handler = "Lever_View_Button", .steps = {Show("Lever_Set"), Set(Lever_Clue_Active)}},
+        {.handler = "Honey_Bee_Clue_View",
+         .steps = {Show("Honey_Bee_Clue"), Set(Honey_Bee_Clue_Viewed)}},
+    };
+
+    soap_large = {Hide("Soap_Anim_Controler"), Show("Soap_Large_Clue")};
+    photo_frame_first_look = {Show("Photo_Frame_Static"), Show("Photo_Frame_Anim_Controler")};
+    rules.static_views = {
+        {.icon = "Photo_Frame_Icon",
+         .steps = {Show("ph_2"), Run([this] { inspect_photo_frame(); })}},
+        {.icon = "Tablet_icon", .steps = {Show("Tablet_Clue_View")}},
+        {.icon = "paper_Clue_Icon", .steps = {Show("Paper_Clue_Obj"), Set(Paper_Clue_Viewed)}},
+        {.icon = "Soap_Icon", .steps = {Run([this] { inspect_soap(); })}},
+        {.icon = "blade_icon", .steps = {Show("Blade_Large"), Set(Blade_Clue_Viewed)}},
+    };
+
+    // Closing the window hides every close-up, the loose items in opened drawers with them, and
+    // forgets which view was open.
+    rules.on_zoom_close = {
+        Hide("Wooden_Box_Animation"),
+        Hide("Photo_Frame_Static"),
+        Hide("Photo_Frame_Anim_Controler"),
+        Hide("Photo_Frame_Clue"),
+        Hide("ph_1"),
+        Hide("ph_2"),
+        Hide("ph_3"),
+        Hide("Large_Safe_Open"),
+        Hide("Large_Safe_Close"),
+        Hide("Weight_Machine"),
+        Hide("Drawer_1_Open"),
+        Hide("Drawer_1_Close"),
+        Hide("Drawer_2_Close"),
+        Hide("Drawer_2_Open"),
+        Hide("Soap_Obj"),
+        Hide("Honey_Bee_Clue"),
+        Hide("Tablet_Clue_View"),
+        Hide("Drawer_3_Close"),
+        Hide("Drawer_3_Open"),
+        Hide("Lever_Obj"),
+        Hide("Paper_Clue_Obj"),
+        Hide("Soap_Anim_Controler"),
+        Hide("Drawer_4_Close"),
+        Hide("Drawer_4_Open"),
+        Hide("Blade_Obj"),
+        Hide("Blade_Large"),
+        Hide("Lever_Set"),
+        Run([this] { clear_clue_flags(); }),
+        Hide("Soap_Large_Clue"),
+    };
+
+    rules.handlers = {
+        {"Button_Click_1", {Play("Click_1")}},
+        {"Button_Click_2", {Play("Click_2")}},
+        {"Lever__Sound", {Play("Lever_Sound")}},
+        {"Door__Open_Sound", {Play("Door_Open_Sound")}},
+        {"Knife__Slice__Sound", {Play("Knife_Slice_Sound")}},
+        {"Sack_Sound", {Play("Sack_Pick_Up_Sound")}},
+        {"Coin__Pickup_Sound", {Play("Coin_Pickup_Sound")}},
+        {"Pick__up__Sound", {Play("Pickup_Sound")}},
+        {"Jadi__Move_Sound", {Play("Jadi_Move_Sound")}},
+        {"Paper__Sound", {Play("Paper_Sound")}},
+        {"Unscrew__Sound", {Play("Unscrew_Sound")}},
+        {"Nail_Pull_Sound", {Play("nail_pull_sound")}},
+        {"Lever__Placed__Sound", {Play("Lever_Placed_Sound")}},
+        {"Drag__Sound", {Play("Drag_Sound")}},
+        {"Wrong__Sound", {Play("Wrong_Sound")}},
+        {"Instruction_Close", {Hide("Instruction_Panel")}},
+        {"Photo_Frame", {Show("Photo_Frame_Obj")}},
+        {"Jadi_Anim_Back", {If(Jadi_reveal, Animate("Jadi", "Jadi_Anim_Back_Clip"))}},
+    };
+
+    // The codes, dial by dial in the order each check reads them.
+    auto digits = [](const char* prefix, const char* code, const char* suffix = "") {
+        std::vector<Dial> dials;
+        for (int i = 0; code[i]; ++i)
+            dials.push_back({.button = std::string(prefix) + std::to_string(i + 1) + suffix,
+                             .caption = std::string(1, code[i])});
+        return dials;
+    };
+    auto join = [](std::vector<Dial> a, const std::vector<Dial>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const Step unlocks = Play("Door_Open_Sound");
+    checks = {
+        {.handler = "Large_Safe_Puzzle_Check",
+         .dials = digits("Number_Safe_B", "6294"),
+         .clues = {&Photo_Frame_Viewed},
+         .opens = {Show("Large_Safe_Open"), unlocks},
+         .item = {"Photo_Frame_Icon", "Photo_Frame_Icn", "1_Photo_Frame_ICN"}},
+        {.handler = "Drawer_1_Puzzle_Check",
+         .dials = digits("Yellow_Button", "3247"),
+         .clues = {&Weight_Clue_Viewed},
+         .opens = {Show("Drawer_1_Open"), Off("Weight_Machine_Button"), unlocks}},
+        {.handler = "Drawer_2_Puzzle_Check",
+         .dials = join(join(digits("C_B", "FGQJ"), digits("N_B", "QGJF")), digits("L_B", "GFQJ")),
+         .clues = {&Paper_Clue_Viewed},
+         .opens = {Show("Drawer_2_Open"), Show("Soap_Obj"), unlocks},
+         .item = {"paper_Clue_Icon", "paper_Clue_Icon", "paper_Clue_DRAWER"}},
+        {.handler = "Drawer_3_Puzzle_Check",
+         .dials = digits("Drawer_3_B", "21"),
+         .clues = {&Tablet_Viewed, &Honey_Bee_Clue_Viewed},
+         .opens = {Show("Drawer_3_Open"), Show("Lever_Obj"), Set(Remove_Tablet_Bool),
+                   Off("Honey_Bee_Button"), unlocks},
+         .item = {"Tablet_icon", "Tablet_Icon", "2_tABLET_iCN"}},
+        {.handler = "Drawer_4_Puzzle_Check",
+         .dials = join(digits("March_B", "31"), digits("June_B", "30")),
+         .clues = {&Soap_Clue_Viewed},
+         .opens = {Show("Drawer_4_Open"), Show("Blade_Obj"), unlocks},
+         .item = {"Soap_Icon", "Soap_Icn", "3_Soap_icn"}},
+        {.handler = "Lever_Puzzle_Check",
+         .dials = {{.button = "Lever_B1", .lever = &Lever_Down},
+                   {.button = "Lever_B2", .lever = &Lever_Down},
+                   {.button = "Lever_B3", .lever = &Lever_Up},
+                   {.button = "Lever_B4", .lever = &Lever_Up},
+                   {.button = "Lever_B5", .lever = &Lever_Up}},
+         .clues = {&Blade_Clue_Viewed},
+         .opens = {Log("Door_Unlocked"), Call("Zoom_Window_Exit"), Later("Great_Escape_", 0.2),
+                   Set(Remove_Blade_Bool), unlocks, Show("Next_Room_Button")},
+         .item = {"blade_icon", "Blade_Icon", "4_Blade_icn"}},
+    };
+    for (const CodeCheck& code : checks)
+        rules.handlers.push_back({code.handler, {Run([this, &code] { check(code); })}});
+
+    drawer_2_letters = {{"C_B1", "F"}, {"C_B2", "G"}, {"C_B3", "Q"}, {"C_B4", "J"},
+                        {"N_B1", "Q"}, {"N_B2", "G"}, {"N_B3", "J"}, {"N_B4", "F"},
+                        {"L_B1", "G"}, {"L_B2", "F"}, {"L_B3", "Q"}, {"L_B4", "J"}};
+
+    startup = {Hide("Zoom_Window_Image"),
+               Hide("Photo_Frame_Clue"),
+               Hide("Large_Safe_Open"),
+               Hide("Large_Safe_Close"),
+               Hide("ph_1"),
+               Hide("ph_2")};
+
+    rules.finish = {
+        .handler = "Great_Escape_",
+        .first = {Log("Mmm_Print_Aahuthuuuu"), Show("Door_Open_Img"), Hide("Lever_Button"),
+                  Call("Zoom_Window_Exit")},
+        .then = {Show("Great_Escape"), Animate("Great_Escape_Anim", "Great_Escape_Anim"),
+                 Run([this] { Bgm->object().remove(*Bgm); }), Play("Victory_Sound"),
+                 Off("Lever_Button")},
+    };
+}
+
+void inventory_List::name_rows() {
+    LevelController::name_rows();
+    for (CodeCheck& code : checks) {
+        for (Dial& dial : code.dials) need(dial.button);
+        need(code.opens);
+        need(code.item.icon);
+    }
+    for (auto& [button, letter] : drawer_2_letters) need(button);
+    need(startup);
+    need(photo_frame_first_look);
+    need(drag_sound);
+    need(jar_sound);
+    need(soap_large);
+}
+
+const Operations& inventory_List::operations() const {
+    static const Operations table = level_operations().with(operations_of({
+        {"Jadi_Anim_Reveal", op(&inventory_List::Jadi_Anim_Reveal)},
+        {"Soap_Large", op(&inventory_List::Soap_Large)},
+    }));
+    return table;
+}
+
+}  // namespace ge

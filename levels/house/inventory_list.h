@@ -1,0 +1,109 @@
+#pragma once
+// The house level: one room with a wooden box, a jar, a large safe, a weight machine, four
+// drawers with codes, a honey-bee picture and a lever mechanism, whose close-ups open in the
+// zoom window. Ten items: five are used on placeholders inside close-ups, five are clues looked
+// at from the bar and handed back when the code they tell opens its lock. The tables are in
+// inventory_list.cpp; puzzles.cpp holds what no row can say.
+
+#include <string>
+#include <vector>
+
+#include "levels/framework/level_controller.h"
+#include "platform/animator.h"
+
+namespace ge {
+
+class inventory_List : public LevelController {
+  public:
+    static constexpr std::string_view kTypeName = "inventory_List";
+    std::string_view type_name() const override { return kTypeName; }
+    const Operations& operations() const override;
+
+    inventory_List();
+    void start() override;
+
+    // ---- progress ----
+    bool Jadi_reveal = false;
+    bool Photo_Clue_Reveal = false;
+    bool Door_Open = false;
+    bool Photo_Frame_Viewed = false;
+    bool Weight_Clue_Viewed = false;
+    bool Tablet_Viewed = false;
+    bool Honey_Bee_Clue_Viewed = false;
+    bool Paper_Clue_Viewed = false;
+    bool Blade_Clue_Viewed = false;
+    bool Soap_Clue_Viewed = false;
+    bool Weight_Clue_Active = false;
+    bool Soap_Clue_Active = false;
+    bool Lever_Clue_Active = false;
+    bool Knife_Sliced = false;  // the soap has been cut
+
+    // ---- records, never read by the level ----
+    bool Remove_Photo_Frame_Bool = false;
+    bool Remove_Tablet_Bool = false;
+    bool Remove_Soap_Bool = false;
+    bool Remove_Sack_Bool = false;
+    bool Remove_Blade_Bool = false;
+    bool GR_Escape = false;
+
+    // ---- what the code reads ----
+    Setting<const Sprite*> Lever_Up{this, "Lever_Up"};
+    Setting<const Sprite*> Lever_Down{this, "Lever_Down"};
+    Field<UiImage> Lever_B2{this, "Lever_B2"};
+    Field<SceneObject> Weight_Machine{this, "Weight_Machine"};  // its caption shows the weight
+    Field<SceneObject> Photo_Frame_Clue{this, "Photo_Frame_Clue"};
+    Field<Animator> Jadi{this, "Jadi"};
+    Field<Animator> Wooden_Box_Anim_Controler{this, "Wooden_Box_Anim_Controler"};
+    Field<Animator> Photo_Frame_Anim_Controler{this, "Photo_Frame_Anim_Controler"};
+    Field<Animator> Soap_Anim_Controler{this, "Soap_Anim_Controler"};
+    Field<AudioSource> Bgm{this, "Bgm"};
+    Field<AudioSource> nail_pull_sound{this, "nail_pull_sound"};
+    Field<AudioSource> Wrong_Sound{this, "Wrong_Sound"};
+
+    // ---- close-ups, puzzles, jar ----
+    void Jadi_Anim_Reveal();
+    void Soap_Large() { apply(soap_large); }
+
+  protected:
+    void name_rows() override;
+
+  private:
+    // One dial a check reads: a caption that must match, or a lever that must show a picture.
+    struct Dial {
+        Named<Button> button{};
+        std::string caption{};                          // digit and letter dials
+        const Setting<const Sprite*>* lever = nullptr;  // levers
+    };
+    // The item a solved lock takes back out of the bar.
+    struct HandOver {
+        std::string sprite{};   // "Photo_Frame_Icon"
+        Named<UiImage> icon{};  // "Photo_Frame_Icn"
+        std::string missing{};  // printed when no slot of 1 to 7 shows it
+    };
+    // A lock judged when its check button is pressed.
+    struct CodeCheck {
+        std::string handler{};  // "Large_Safe_Puzzle_Check"
+        std::vector<Dial> dials{};
+        std::vector<const bool*> clues{};  // flags the player must have earned
+        Steps opens{};
+        HandOver item{};  // none when `sprite` is empty
+    };
+    std::vector<CodeCheck> checks;
+    // Drawer 2's letters, written each time its close-up opens.
+    std::vector<std::pair<Named<Button>, std::string>> drawer_2_letters;
+    Steps startup;
+    Steps drag_sound;
+    Steps jar_sound;
+    Steps photo_frame_first_look;  // the frame's back before it has been unscrewed
+    Steps soap_large;              // the cut soap's clue
+
+    bool dial_reads(const Dial& dial) const;
+    void check(const CodeCheck& code);
+    void hand_over(const HandOver& item);
+    void inspect_soap();
+    void inspect_photo_frame();
+    void preset_drawer_2_letters();
+    void clear_clue_flags();
+};
+
+}  // namespace ge

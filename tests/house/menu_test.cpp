@@ -1,0 +1,56 @@
+// The house level's part of the scene flow and menus: the credits window and its button, the
+// best-time panel the credits hide, and the level select's card that leads here.
+
+#include "house_level.h"
+#include "shell/ui_script.h"
+
+namespace ge::testing {
+namespace {
+
+class HouseMenu : public HouseLevel {
+  protected:
+    UI_script& menu() { return *object("Level_Menu").get<UI_script>(); }
+};
+
+TEST_F(HouseMenu, TheMenuReachesThisLevelsController) {
+    EXPECT_EQ(menu().inventorylist.get(), &level());
+}
+
+TEST_F(HouseMenu, TheCreditsButtonHidesTheBestTimePanelAndClosingDoesNotBringItBack) {
+    run("Great_Escape_");
+    ASSERT_TRUE(shown("Time_Notification_Panel"));
+    EXPECT_EQ(game.engine.hit_test(object("Credits_Button").position()), &object("Credits_Button"));
+    game.tap("Credits_Button");
+    EXPECT_TRUE(shown("Menu_Credits_Window"));
+    EXPECT_FALSE(shown("Time_Notification_Panel"));
+    game.tap("Menu_Credits_Close");
+    EXPECT_FALSE(shown("Menu_Credits_Window"));
+    EXPECT_FALSE(shown("Time_Notification_Panel"));
+    game.tap("Credits_Button");
+    EXPECT_TRUE(shown("Menu_Credits_Window"));
+}
+
+TEST_F(HouseMenu, APauseInBetweenDoesNotSwallowTheNextCreditsPress) {
+    for (const char* between : {"Menu_Pause", "Menu_Play"}) {
+        game.tap("Credits_Button");
+        ASSERT_TRUE(shown("Menu_Credits_Window")) << between;
+        game.engine.call(menu(), between == std::string("Menu_Pause") ? "Pause" : "Play");
+        EXPECT_FALSE(shown("Menu_Credits_Window")) << between;
+        if (between == std::string("Menu_Pause")) game.engine.call(menu(), "Play");
+    }
+    game.tap("Credits_Button");
+    EXPECT_TRUE(shown("Menu_Credits_Window"));
+}
+
+TEST_F(HouseMenu, TheLevelSelectsFourthCardOpensTheHouseThroughTheLoadingScreen) {
+    game.load("level_select");
+    game.frames(1);
+    game.tap("Level_House_Button");
+    EXPECT_TRUE(shown("Loading_Screen"));
+    EXPECT_EQ(game.engine.build_index_current(), 1);
+    for (int i = 0; i < 10 && game.engine.build_index_current() != 5; ++i) game.frames(1);
+    EXPECT_EQ(game.engine.build_index_current(), 5);
+}
+
+}  // namespace
+}  // namespace ge::testing
