@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "game/game_components.h"
+#include "shell/game_ad_service.h"
+#include "shell/game_push_service.h"
 
 namespace ge {
 namespace {
@@ -19,7 +21,15 @@ ComponentRegistry game_registry() {
 Session::Session(const SessionPaths& paths)
     : content_(paths.content), registry_(game_registry()), engine_(content_, registry_) {
     content_.set_sound_dir(paths.sounds);
+    ads_ =
+        std::make_unique<GameAdService>(engine_, GameAdService::behaviour_from_settings(engine_));
+    push_ = std::make_unique<GamePushService>(engine_,
+                                              GamePushService::behaviour_from_settings(engine_));
+    engine_.services().ads = ads_.get();
+    engine_.services().push = push_.get();
 }
+
+Session::~Session() = default;
 
 bool Session::read_build_index(std::string& error) {
     LoadReport report;

@@ -3,6 +3,7 @@
 // every component type, the engine with its host services, the build index and the start scene.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/component_registry.h"
@@ -10,6 +11,9 @@
 #include "platform/sprite.h"
 
 namespace ge {
+
+class GameAdService;
+class GamePushService;
 
 struct SessionPaths {
     std::filesystem::path content = GE_CONTENT_DIR;  // scenes, sprites, sound recipes, font
@@ -19,6 +23,7 @@ struct SessionPaths {
 class Session {
   public:
     explicit Session(const SessionPaths& paths = {});
+    ~Session();  // the services go before the engine; handles the scene still holds do nothing
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -38,6 +43,9 @@ class Session {
     ContentLibrary content_;
     ComponentRegistry registry_;
     Engine engine_;
+    // The game's own ad and push stand-ins, installed as the engine's host services.
+    std::unique_ptr<GameAdService> ads_;
+    std::unique_ptr<GamePushService> push_;
 };
 
 }  // namespace ge

@@ -59,6 +59,9 @@ void Engine::step(double dt) {
     }
     run_startups();  // what the physics steps made starts before its first frame step
     update_hover();
+    // Copied: a service may come or go while the others step.
+    for (FrameService* service : std::vector<FrameService*>(services_.stepped))
+        service->step_frame();
     run_for_components(&Component::update);
     run_delayed_calls();
     run_routines();

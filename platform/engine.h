@@ -5,8 +5,8 @@
 // A scene that replaces another stops the old one's looping clips before the new one starts.
 //
 // One frame (step):  start-ups -> physics steps (0.02 s of scaled time each) -> hover
-//   -> frame steps -> delayed calls due -> routines -> cross-fades -> end of frame (destroys,
-//   background loads finishing).
+//   -> host services' own steps -> frame steps -> delayed calls due -> routines -> cross-fades ->
+//   end of frame (destroys, background loads finishing).
 // Pointer and key input arrive between frames and are dispatched at once.
 
 #include <cstdint>

@@ -48,7 +48,8 @@ SceneObject& Scene::instantiate(const SceneObject& original, Vec2 position) {
         for (const SceneObject* child : from.children()) copy(*child, &to);
         return to;
     };
-    SceneObject& made = copy(original, nullptr);
+    SceneObject& made = copy(original, original.parent());
+    made.set_sibling_index(original.sibling_index() + 1);
     made.set_position(position);
     made.set_rotation(0.0);
     return made;

@@ -30,7 +30,8 @@ class Scene {
 
     SceneObject& create(std::string name, SceneObject* parent = nullptr);
     // A copy of `original` (its built-in components and children) at a canvas position,
-    // with no rotation.
+    // with no rotation, beside it: under the same parent, right after it, so it is drawn
+    // where the original is drawn (below whatever covers the original).
     SceneObject& instantiate(const SceneObject& original, Vec2 position);
 
     // First object of that name, in hierarchy order; nullptr when none.

@@ -44,6 +44,14 @@ class AppService {
     virtual void quit() = 0;
 };
 
+// A host service with work of its own on the main loop (callbacks due in a later frame). The
+// engine steps each one in `Services::stepped` once a frame, just before the frame steps.
+class FrameService {
+  public:
+    virtual ~FrameService() = default;
+    virtual void step_frame() = 0;
+};
+
 class AdService;    // advertising, defined by the shell's ads interface (ads.h)
 class PushService;  // push notifications (push.h)
 
@@ -53,8 +61,9 @@ struct Services {
     CursorService* cursor = nullptr;
     LinkService* links = nullptr;
     AppService* app = nullptr;
-    AdService* ads = nullptr;
-    PushService* push = nullptr;
+    AdService* ads = nullptr;     // none until the host installs one
+    PushService* push = nullptr;  // none until the host installs one
+    std::vector<FrameService*> stepped;
 };
 
 // Headless host: records each request as one line ("play Click_1 effects", "quit", ...).

@@ -4,6 +4,7 @@
 // commands (all lines are checked before anything runs); the runner plays them on an engine.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <deque>
 #include <filesystem>
@@ -37,24 +38,28 @@ struct Condition {
         angle,
         slots,
         scene,
-        time_scale
+        time_scale,
+        tint
     };
     Kind kind = Kind::shown;
     bool negated = false;
     std::string name;     // object name (shown, hidden, interactable, text, sprite, angle)
     std::string text;     // log line, text, sprite, scene index or name
     double number = 0.0;  // angle in degrees, time scale
-    std::vector<std::string> slots;  // slots: what slots 1, 2, ... show
+    std::vector<std::string> slots;  // slots: what slots 1, 2, ... show; "" for a blank (`-`)
+    std::array<int, 4> rgba{};       // tint: 0-255
 };
 
 struct Command {
     enum class Kind {
         scene,       // target: build index or scene name
         tap,         // target: object name
+        tap_at,      // point: canvas position
         tap_slot,    // target: sprite shown by the slot
         press,       // target: operation name
         drag_to,     // target: sprite shown by the slot (or an object name), to: object name
         drag_by,     // target: as drag_to, offset
+        drag_from,   // point to end: canvas positions
         wait,        // seconds
         wait_until,  // condition
         seek,        // target: object or operation name
@@ -68,11 +73,17 @@ struct Command {
     std::string target;
     std::string to;
     Vec2 offset;
+    Vec2 point;  // tap_at: where; drag_from: the start
+    Vec2 end;    // drag_from: the end
     double seconds = 0.0;
     Condition condition;             // wait_until, expect
     std::optional<Condition> until;  // tap, tap_slot, press: repeat until it holds
     bool attempt = false;            // `try`: a failure is noted and the script goes on
 };
+
+// Sane limits of what a line may ask for.
+inline constexpr double kLongestWait = 3600.0;      // seconds of one `wait`
+inline constexpr double kFarthestPixels = 10000.0;  // canvas positions and drag offsets
 
 struct Script {
     std::string file;  // as named in messages
@@ -236,6 +247,7 @@ class Runner {
     Outcome tap_slot(const std::string& sprite);
     Outcome press(const std::string& operation);
     Outcome tap_at(SceneObject& object);
+    Outcome tap_point(Vec2 canvas);
     std::optional<Outcome> repeat_until(const Command& command);
     Outcome drag(const Command& command);
     std::optional<Outcome> wait_until(const Condition& condition);
@@ -258,8 +270,9 @@ class Runner {
     bool frame_owed_ = false;    // a touch went out: its frame steps once the finger is idle
     bool finished_ = true;
     long frames_ = 0;
-    std::size_t log_mark_ = 0;       // log lines before this were seen by an earlier `expect log`
-    std::size_t log_match_end_ = 0;  // just past the line the last log check matched
+    // Positions in everything the log was written, counting its dropped lines.
+    std::uint64_t log_mark_ = 0;       // lines before this were seen by an earlier `expect log`
+    std::uint64_t log_match_end_ = 0;  // just past the line the last log check matched
     bool stop_requested_ = false;
 };
 

@@ -1,5 +1,7 @@
 // Conditions of `expect`, `wait until` and `until`, checked against the running engine.
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <sstream>
 
@@ -38,21 +40,29 @@ std::string shown_state(const SceneObject& o) {
     return o.active_in_hierarchy() ? "shown" : hidden_reason(o);
 }
 
-// The sprite of the first UI image or scene sprite on the object or its shown descendants.
-bool first_sprite(const SceneObject& o, const Sprite*& sprite) {
+// The sprite and tint of the first UI image or scene sprite on the object or its shown
+// descendants.
+bool first_sprite(const SceneObject& o, const Sprite*& sprite, Color* color = nullptr) {
     for (const auto& c : o.components()) {
         if (auto* image = dynamic_cast<const UiImage*>(c.get())) {
             sprite = image->sprite;
+            if (color) *color = image->color;
             return true;
         }
         if (auto* scene_sprite = dynamic_cast<const SceneSprite*>(c.get())) {
             sprite = scene_sprite->sprite;
+            if (color) *color = scene_sprite->color;
             return true;
         }
     }
     for (const SceneObject* child : o.children())
-        if (child->active_self() && first_sprite(*child, sprite)) return true;
+        if (child->active_self() && first_sprite(*child, sprite, color)) return true;
     return false;
+}
+
+// A colour channel on the 0-255 scale of scripts.
+int channel(float value) {
+    return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
 // Angles compare on the circle: 359.9999 is 0.
@@ -69,7 +79,7 @@ Runner::Outcome Runner::check(const Condition& c) {
     SceneObject* object = nullptr;
     bool names_object = c.kind == Kind::shown || c.kind == Kind::hidden ||
                         c.kind == Kind::interactable || c.kind == Kind::text ||
-                        c.kind == Kind::sprite || c.kind == Kind::angle;
+                        c.kind == Kind::sprite || c.kind == Kind::angle || c.kind == Kind::tint;
     if (names_object) {
         object = scene ? find_object(*scene, c.name) : nullptr;
         // A missing object fails the condition, negated or not: a misspelt name never passes.
@@ -78,12 +88,15 @@ Runner::Outcome Runner::check(const Condition& c) {
 
     switch (c.kind) {
         case Kind::log: {
+            // Marks count every line written; the log keeps only its newest lines.
             const auto& lines = engine_->log().lines();
-            std::size_t mark = std::min(log_mark_, lines.size());
+            const std::uint64_t first = engine_->log().dropped();
+            std::size_t mark = static_cast<std::size_t>(
+                std::min<std::uint64_t>(log_mark_ > first ? log_mark_ - first : 0, lines.size()));
             for (std::size_t i = mark; i < lines.size() && !f.holds; ++i)
                 if (text_matches(c.text, lines[i])) {
                     f.holds = true;
-                    log_match_end_ = i + 1;
+                    log_match_end_ = first + i + 1;
                 }
             if (mark == lines.size()) {
                 f.found = "nothing logged since the last expect log";
@@ -136,6 +149,18 @@ Runner::Outcome Runner::check(const Condition& c) {
             f.holds = same_angle(object->rotation(), c.number);
             f.found = "angle " + number_text(object->rotation());
             break;
+        case Kind::tint: {
+            const Sprite* sprite = nullptr;
+            Color color;
+            if (!first_sprite(*object, sprite, &color))
+                return {false, "no image or scene sprite on " + script_name(*object), {}};
+            const std::array<int, 4> has = {channel(color.r), channel(color.g), channel(color.b),
+                                            channel(color.a)};
+            f.holds = has == c.rgba;
+            f.found = "tint " + std::to_string(has[0]) + " " + std::to_string(has[1]) + " " +
+                      std::to_string(has[2]) + " " + std::to_string(has[3]);
+            break;
+        }
         case Kind::slots: {
             if (!scene) return {false, "no scene", {}};
             auto slots = bar_slots(*scene);
@@ -143,8 +168,12 @@ Runner::Outcome Runner::check(const Condition& c) {
             f.holds = c.slots.size() <= slots.size();
             for (std::size_t i = 0; i < slots.size() && f.holds; ++i) {
                 std::string shows = slot_shows(*slots[i]);
-                f.holds = i < c.slots.size() ? !shows.empty() && text_matches(c.slots[i], shows)
-                                             : shows.empty();
+                // An expected "" (a `-` in the script) is a blank slot.
+                f.holds =
+                    i < c.slots.size()
+                        ? (c.slots[i].empty() ? shows.empty()
+                                              : !shows.empty() && text_matches(c.slots[i], shows))
+                        : shows.empty();
             }
             f.found = describe_slots(slots);
             break;

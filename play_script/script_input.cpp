@@ -99,6 +99,14 @@ Runner::Outcome Runner::tap_at(SceneObject& object) {
     return {};
 }
 
+// A tap at a canvas position goes wherever the pointer path takes it, like a finger.
+Runner::Outcome Runner::tap_point(Vec2 canvas) {
+    if (!engine_->scene()) return {false, "no scene", {}};
+    touches_.push_back({Touch::Kind::down, canvas});
+    touches_.push_back({Touch::Kind::up, canvas});
+    return {};
+}
+
 Runner::Outcome Runner::tap_object(const std::string& name) {
     SceneObject* o = engine_->scene() ? find_object(*engine_->scene(), name) : nullptr;
     if (!o) return {false, "no object of that name", {}};
@@ -137,20 +145,24 @@ Runner::Outcome Runner::press(const std::string& operation) {
 Runner::Outcome Runner::drag(const Command& c) {
     if (!engine_->scene()) return {false, "no scene", {}};
     Scene& scene = *engine_->scene();
-    std::string found;
-    SceneObject* source = drag_source(scene, c.target, found);
-    if (!source) return {false, found, {}};
-    if (!reachable(*engine_, *source, found)) return {false, found, {}};
-
-    Vec2 start = source->position();
-    Vec2 end = start + c.offset;
+    Vec2 start = c.point;
+    Vec2 end = c.end;
+    if (c.kind != Command::Kind::drag_from) {
+        std::string found;
+        SceneObject* source = drag_source(scene, c.target, found);
+        if (!source) return {false, found, {}};
+        if (!reachable(*engine_, *source, found)) return {false, found, {}};
+        start = source->position();
+        end = start + c.offset;
+    }
     if (c.kind == Command::Kind::drag_to) {
         SceneObject* to = find_object(scene, c.to);
         if (!to) return {false, "no object named " + quoted_if_needed(c.to), {}};
         end = to->position();
     }
     // A finger moves a few dozen pixels a frame.
-    int steps = std::clamp(static_cast<int>(std::ceil(distance(start, end) / 40.0f)), 6, 30);
+    const float length = std::min(distance(start, end), 30 * 40.0f);  // finite, whatever the ends
+    int steps = std::clamp(static_cast<int>(std::ceil(length / 40.0f)), 6, 30);
     touches_.push_back({Touch::Kind::down, start});
     for (int i = 1; i <= steps; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(steps);

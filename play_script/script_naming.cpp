@@ -58,13 +58,17 @@ std::string describe(const Condition& c) {
             break;
         case Kind::slots:
             out << "slots";
-            for (const auto& s : c.slots) out << " " << in_quotes(s);
+            for (const auto& s : c.slots) out << " " << (s.empty() ? "-" : in_quotes(s));
             break;
         case Kind::scene:
             out << "scene " << quoted_if_needed(c.text);
             break;
         case Kind::time_scale:
             out << "time-scale " << c.number;
+            break;
+        case Kind::tint:
+            out << "tint " << quoted_if_needed(c.name);
+            for (int v : c.rgba) out << " " << v;
             break;
     }
     return out.str();

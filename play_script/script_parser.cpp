@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
+#include "platform/content_file.h"
 #include "play_script/play_script.h"
 
 namespace ge::play {
@@ -103,6 +103,23 @@ class Words {
             throw Malformed{what + " must be a number, not " + in_quotes(t.text)};
         return value;
     }
+    // A number that must also lie in [low, high].
+    double number_in(const std::string& what, double low, double high) {
+        const double value = number(what);
+        if (value < low || value > high) {
+            std::ostringstream range;
+            range << what << " must lie from " << low << " to " << high;
+            throw Malformed{range.str()};
+        }
+        return value;
+    }
+    // A canvas position or offset in pixels: `what` is "x offset", "x of the start", ...
+    Vec2 pixels(const std::string& x_what, const std::string& y_what) {
+        const double x = number_in(x_what, -kFarthestPixels, kFarthestPixels);
+        const double y = number_in(y_what, -kFarthestPixels, kFarthestPixels);
+        return {static_cast<float>(x), static_cast<float>(y)};
+    }
+
     void finish() const {
         if (!done()) throw Malformed{"unexpected " + in_quotes(tokens_[pos_].text)};
     }
@@ -126,6 +143,7 @@ constexpr ConditionWord kConditionWords[] = {
     {"text", ConditionKind::text},     {"sprite", ConditionKind::sprite},
     {"angle", ConditionKind::angle},   {"slots", ConditionKind::slots},
     {"scene", ConditionKind::scene},   {"time-scale", ConditionKind::time_scale},
+    {"tint", ConditionKind::tint},
 };
 
 Condition parse_condition(Words& words) {
@@ -162,7 +180,11 @@ Condition parse_condition(Words& words) {
             c.number = words.number("angle");
             break;
         case ConditionKind::slots:
-            while (!words.done()) c.slots.push_back(words.name("sprite name"));
+            while (!words.done()) {
+                const bool blank = words.at("-");  // a bare - is a blank slot; "-" is a sprite
+                c.slots.push_back(blank ? (words.take("-"), std::string())
+                                        : words.name("sprite name"));
+            }
             break;
         case ConditionKind::scene:
             c.text = words.name("scene");
@@ -170,6 +192,17 @@ Condition parse_condition(Words& words) {
         case ConditionKind::time_scale:
             c.number = words.number("time scale");
             break;
+        case ConditionKind::tint: {
+            c.name = words.name("object name");
+            const char* channels[] = {"red", "green", "blue", "alpha"};
+            for (int i = 0; i < 4; ++i) {
+                const double v = words.number_in(channels[i], 0, 255);
+                if (v != std::trunc(v))
+                    throw Malformed{std::string(channels[i]) + " must be a whole number"};
+                c.rgba[i] = static_cast<int>(v);
+            }
+            break;
+        }
     }
     return c;
 }
@@ -215,6 +248,10 @@ Command parse_command(Words& words) {
             words.take("slot");
             command.kind = CommandKind::tap_slot;
             command.target = words.name("sprite name of the slot");
+        } else if (words.at("at")) {
+            words.take("at");
+            command.kind = CommandKind::tap_at;
+            command.point = words.pixels("x", "y");
         } else {
             command.kind = CommandKind::tap;
             command.target = words.name("object name");
@@ -224,6 +261,13 @@ Command parse_command(Words& words) {
         command.kind = CommandKind::press;
         command.target = words.name("operation name");
         parse_until(words, command);
+    } else if (verb == "drag" && words.at("from")) {
+        words.take("from");
+        command.kind = CommandKind::drag_from;
+        command.point = words.pixels("x of the start", "y of the start");
+        if (!words.at("to")) throw Malformed{"needs `to X Y` after the start"};
+        words.take("to");
+        command.end = words.pixels("x of the end", "y of the end");
     } else if (verb == "drag") {
         command.target = words.name("sprite name of the slot");
         if (words.at("to")) {
@@ -233,8 +277,7 @@ Command parse_command(Words& words) {
         } else if (words.at("by")) {
             words.take("by");
             command.kind = CommandKind::drag_by;
-            command.offset.x = static_cast<float>(words.number("x offset"));
-            command.offset.y = static_cast<float>(words.number("y offset"));
+            command.offset = words.pixels("x offset", "y offset");
         } else {
             throw Malformed{"needs `to OBJECT` or `by DX DY` after the sprite name"};
         }
@@ -247,6 +290,8 @@ Command parse_command(Words& words) {
             command.kind = CommandKind::wait;
             command.seconds = words.number("seconds");
             if (command.seconds < 0) throw Malformed{"seconds must not be negative"};
+            if (command.seconds > kLongestWait)
+                throw Malformed{"seconds must be at most 3600 (an hour)"};
         }
     } else if (verb == "seek") {
         command.kind = CommandKind::seek;
@@ -317,16 +362,18 @@ ParseResult parse_script(std::string_view text, const std::string& file) {
 }
 
 ParseResult load_script(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string text;
+    FileError error;
+    if (!read_text_file(file, text, error)) {
         ParseResult result;
         result.script.file = file.string();
-        result.errors.push_back({file.string(), 0, "cannot read the script"});
+        result.errors.push_back({file.string(), 0,
+                                 error.message == "cannot be read (no such file)"
+                                     ? "cannot read the script"
+                                     : "cannot read the script: it " + error.message});
         return result;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse_script(text.str(), file.string());
+    return parse_script(text, file.string());
 }
 
 }  // namespace ge::play

@@ -5,6 +5,7 @@
 #include <exception>
 #include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "platform/scene.h"
 #include "play_script/play_script.h"
@@ -13,6 +14,12 @@ namespace ge::play {
 namespace {
 
 using Kind = Command::Kind;
+
+std::string point_text(Vec2 p) {
+    std::ostringstream out;
+    out << p.x << " " << p.y;
+    return out.str();
+}
 
 long frames_for(double seconds) {
     return std::lround(seconds / Runner::kFrame);
@@ -25,6 +32,10 @@ std::string expected_of(const Command& c) {
             return "scene " + quoted_if_needed(c.target) + " to load";
         case Kind::tap:
             return "to tap " + quoted_if_needed(c.target);
+        case Kind::tap_at:
+            return "to tap at " + point_text(c.point);
+        case Kind::drag_from:
+            return "to drag from " + point_text(c.point) + " to " + point_text(c.end);
         case Kind::tap_slot:
             return "to tap slot " + in_quotes(c.target);
         case Kind::press:
@@ -174,6 +185,7 @@ void Runner::finish_line(const Command& command, const Outcome& outcome) {
 std::optional<Runner::Outcome> Runner::resume(const Command& c) {
     switch (c.kind) {
         case Kind::tap:
+        case Kind::tap_at:
         case Kind::tap_slot:
         case Kind::press:
             return c.until ? repeat_until(c) : resume_once(c);
@@ -195,12 +207,14 @@ std::optional<Runner::Outcome> Runner::resume_once(const Command& c) {
             outcome = load(c.target);
             break;
         case Kind::tap:
+        case Kind::tap_at:
         case Kind::tap_slot:
         case Kind::press:
             outcome = act(c);
             break;
         case Kind::drag_to:
         case Kind::drag_by:
+        case Kind::drag_from:
             outcome = drag(c);
             break;
         case Kind::wait:
@@ -227,9 +241,12 @@ std::optional<Runner::Outcome> Runner::resume_once(const Command& c) {
 Runner::Outcome Runner::expect(const Condition& condition) {
     log_match_end_ = log_mark_;
     Outcome outcome = check(condition);
-    // A matched `expect log` line is used up: the next one looks after it.
-    if (outcome.ok && condition.kind == Condition::Kind::log && !condition.negated)
+    // A matched `expect log` line is used up: the next one looks after it, and a repeat of it
+    // written from now on is a line of its own rather than part of its count.
+    if (outcome.ok && condition.kind == Condition::Kind::log && !condition.negated) {
         log_mark_ = log_match_end_;
+        engine_->log().end_repeats();
+    }
     return outcome;
 }
 
@@ -239,6 +256,8 @@ Runner::Outcome Runner::act(const Command& c) {
             return tap_object(c.target);
         case Kind::tap_slot:
             return tap_slot(c.target);
+        case Kind::tap_at:
+            return tap_point(c.point);
         default:
             return press(c.target);
     }
@@ -281,10 +300,23 @@ std::optional<Runner::Outcome> Runner::repeat_until(const Command& c) {
     return std::nullopt;
 }
 
+// Inside the screenshot folder for real: no folder is made, and no symbolic link leads out of it
+// or is written through.
 Runner::Outcome Runner::screenshot(const std::string& file) {
-    std::filesystem::path path = screenshot_dir / file;
-    std::error_code ignored;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path dir = screenshot_dir.empty() ? fs::path(".") : screenshot_dir;
+    const fs::path root = fs::canonical(dir, ec);
+    if (ec || !fs::is_directory(root)) return {false, "no screenshot folder " + dir.string(), {}};
+    const fs::path path = dir / file;
+    const fs::path folder = fs::canonical(path.parent_path(), ec);
+    if (ec || !fs::is_directory(folder))
+        return {false, "no folder " + path.parent_path().string() + " (screenshots make none)", {}};
+    const fs::path inside = folder.lexically_relative(root);
+    if (inside.empty() || *inside.begin() == "..")
+        return {false, path.string() + " leads out of the screenshot folder " + dir.string(), {}};
+    if (fs::is_symlink(fs::symlink_status(path, ec)))
+        return {false, path.string() + " is a symbolic link", {}};
     std::string error;
     if (!screenshot_writer || !screenshot_writer(*engine_, path, error))
         return {false, error.empty() ? "no screenshot writer" : error, {}};

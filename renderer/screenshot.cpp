@@ -45,8 +45,13 @@ class Offscreen {
         renderer_->draw(engine.draw_list(), desktop::Viewport::letterbox(surface_->w, surface_->h));
         SDL_RenderPresent(sdl_);
         renderer_->end_frame();
+        // Into a folder that exists: a screenshot never makes folders of its own.
         std::error_code ec;
-        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+        const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+        if (!std::filesystem::is_directory(folder, ec)) {
+            error = file.string() + ": no folder " + folder.string();
+            return false;
+        }
         if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
             error = file.string() + ": " + IMG_GetError();
             return false;

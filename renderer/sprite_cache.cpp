@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
+#include "platform/content_file.h"
 #include "platform/sprite.h"
 
 namespace ge::desktop {
@@ -34,10 +33,8 @@ const SpriteCache::Source& SpriteCache::source(const Sprite& sprite) {
     Source& s = sources_[sprite.name];
     if (sprite.missing) return s;
     const auto file = content_->sprite_file(sprite.name);
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    s.svg = text.str();
+    FileError unreadable;
+    if (!read_text_file(file, s.svg, unreadable)) s.svg.clear();
     // The SVG's own proportions, from a small trial raster.
     SDL_Surface* trial = s.svg.empty() ? nullptr : rasterise(s, 256, 256);
     if (!trial || trial->w <= 0 || trial->h <= 0) {
@@ -53,7 +50,10 @@ const SpriteCache::Source& SpriteCache::source(const Sprite& sprite) {
 
 SDL_Surface* SpriteCache::rasterise(const Source& s, int width, int height) const {
     SDL_RWops* rw = SDL_RWFromConstMem(s.svg.data(), static_cast<int>(s.svg.size()));
-    return rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+    if (!rw) return nullptr;
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);  // the loader leaves its source open
+    return surface;
 }
 
 SDL_Texture* SpriteCache::texture(const Sprite& sprite, float width, float height) {

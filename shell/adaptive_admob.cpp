@@ -2,23 +2,19 @@
 
 #include "platform/engine.h"
 #include "shell/decimal.h"
-#include "shell/game_ad_service.h"
 #include "shell/shell_settings.h"
 
 namespace ge {
 
 void adaptiveAdmob::start() {
-    GameAdService::for_engine(engine(), service_);
+    if (!engine().services().ads)
+        return engine().log().write("adaptiveAdmob: the host has no ad service");
     RequestBanner();
-}
-
-void adaptiveAdmob::update() {
-    GameAdService::step_installed(engine());
 }
 
 void adaptiveAdmob::RequestBanner() {
     const auto unit = ShellSettings(engine()).text("ads.full_width_banner_unit_id");
-    if (!unit) return;
+    if (!unit || !engine().services().ads) return;
     bannerView = engine().services().ads->create_banner(*unit, AdSize::full_width_banner(),
                                                         AdPosition::bottom);
     using Event = BannerView::Event;

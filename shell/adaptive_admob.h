@@ -9,14 +9,11 @@
 
 namespace ge {
 
-class GameAdService;
-
 class adaptiveAdmob : public Component {
   public:
     static constexpr std::string_view kTypeName = "adaptiveAdmob";
     std::string_view type_name() const override { return kTypeName; }
     void start() override;
-    void update() override;
 
     void RequestBanner();
 
@@ -27,7 +24,6 @@ class adaptiveAdmob : public Component {
     void HandleAdLeftApplication();
 
   private:
-    std::shared_ptr<GameAdService> service_;  // the game's own, when this engine had none
     std::unique_ptr<BannerView> bannerView;
 };
 

@@ -8,19 +8,15 @@
 
 namespace ge {
 
-class GameAdService;
-
 class Admob : public Component {
   public:
     static constexpr std::string_view kTypeName = "Admob";
     std::string_view type_name() const override { return kTypeName; }
     void start() override;
-    void update() override;
 
     void RequestBanner();
 
   private:
-    std::shared_ptr<GameAdService> service_;  // the game's own, when this engine had none
     std::unique_ptr<BannerView> bannerView;
 };
 

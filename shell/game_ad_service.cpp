@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "shell/decimal.h"
-#include "shell/per_engine.h"
 #include "shell/shell_settings.h"
 
 namespace ge {
@@ -193,32 +192,19 @@ GameAdService::Behaviour GameAdService::behaviour_from_settings(Engine& engine) 
     return b;
 }
 
-AdService& GameAdService::for_engine(Engine& engine, std::shared_ptr<GameAdService>& keep) {
-    if (!engine.services().ads) {
-        keep = PerEngine<GameAdService>::get(
-            engine, [&] { return new GameAdService(engine, behaviour_from_settings(engine)); });
-        engine.services().ads = keep.get();
-    } else if (auto mine = PerEngine<GameAdService>::find(engine);
-               mine && mine.get() == engine.services().ads) {
-        keep = mine;
-    }
-    return *engine.services().ads;
-}
-
-void GameAdService::step_installed(Engine& engine) {
-    if (auto* own = dynamic_cast<GameAdService*>(engine.services().ads)) own->step();
-}
-
 GameAdService::GameAdService(Engine& engine, Behaviour behaviour)
     : engine_(&engine),
       behaviour_(std::move(behaviour)),
       queue_(engine),
       alive_(std::make_shared<GameAdService*>(this)) {
     engine_->add_overlay(this);
+    engine_->services().stepped.push_back(this);
 }
 
 GameAdService::~GameAdService() {
-    if (engine_->services().ads == this) engine_->services().ads = nullptr;
+    Services& services = engine_->services();
+    if (services.ads == this) services.ads = nullptr;
+    std::erase(services.stepped, static_cast<FrameService*>(this));
     engine_->remove_overlay(this);
 }
 

@@ -15,7 +15,7 @@
 
 namespace ge {
 
-class GameAdService : public AdService, public Overlay {
+class GameAdService : public AdService, public Overlay, public FrameService {
   public:
     struct Format {
         bool fills = true;                        // loads succeed
@@ -31,11 +31,9 @@ class GameAdService : public AdService, public Overlay {
 
     // Read from the "ad_service" block of the settings file; defaults where it says nothing.
     static Behaviour behaviour_from_settings(Engine& engine);
-    // The engine's installed service when it has one; otherwise the game's own, installed for
-    // as long as some component holds it (kept in `keep`).
-    static AdService& for_engine(Engine& engine, std::shared_ptr<GameAdService>& keep);
-
-    GameAdService(Engine& engine, Behaviour behaviour);  // draws and takes presses on `engine`
+    // Draws and takes presses on `engine` and is stepped by it every frame; the host installs
+    // it as the engine's ad service.
+    GameAdService(Engine& engine, Behaviour behaviour);
     ~GameAdService() override;
     GameAdService(const GameAdService&) = delete;
     GameAdService& operator=(const GameAdService&) = delete;
@@ -51,9 +49,7 @@ class GameAdService : public AdService, public Overlay {
     bool pointer_down(Vec2 canvas) override;
 
     // Delivers the callbacks that are due: once per engine frame, however often it is called.
-    void step() { queue_.step(); }
-    // Steps the engine's ad service when it is the game's own (the ad components' frame step).
-    static void step_installed(Engine& engine);
+    void step_frame() override { queue_.step(); }
 
     const std::vector<std::string>& requests() const { return requests_; }
     bool rewarded_showing() const;

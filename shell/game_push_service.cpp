@@ -1,7 +1,6 @@
 #include "shell/game_push_service.h"
 
 #include "platform/engine.h"
-#include "shell/per_engine.h"
 #include "shell/shell_settings.h"
 
 namespace ge {
@@ -19,27 +18,15 @@ GamePushService::Behaviour GamePushService::behaviour_from_settings(Engine& engi
     return b;
 }
 
-PushService& GamePushService::for_engine(Engine& engine, std::shared_ptr<GamePushService>& keep) {
-    if (!engine.services().push) {
-        keep = PerEngine<GamePushService>::get(
-            engine, [&] { return new GamePushService(engine, behaviour_from_settings(engine)); });
-        engine.services().push = keep.get();
-    } else if (auto mine = PerEngine<GamePushService>::find(engine);
-               mine && mine.get() == engine.services().push) {
-        keep = mine;
-    }
-    return *engine.services().push;
-}
-
-void GamePushService::step_installed(Engine& engine) {
-    if (auto* own = dynamic_cast<GamePushService*>(engine.services().push)) own->step();
-}
-
 GamePushService::GamePushService(Engine& engine, Behaviour behaviour)
-    : engine_(&engine), behaviour_(behaviour), queue_(engine) {}
+    : engine_(&engine), behaviour_(behaviour), queue_(engine) {
+    engine_->services().stepped.push_back(this);
+}
 
 GamePushService::~GamePushService() {
-    if (engine_->services().push == this) engine_->services().push = nullptr;
+    Services& services = engine_->services();
+    if (services.push == this) services.push = nullptr;
+    std::erase(services.stepped, static_cast<FrameService*>(this));
 }
 
 void GamePushService::begin_startup(const std::string& app_id, const std::string& second_id) {

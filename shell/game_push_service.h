@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "platform/push.h"
+#include "platform/services.h"
 #include "shell/frame_queue.h"
 
 namespace ge {
 
 class Engine;
 
-class GamePushService : public PushService {
+class GamePushService : public PushService, public FrameService {
   public:
     struct Behaviour {
         bool permission_granted = false;  // the player's answer to the prompt
@@ -22,10 +23,7 @@ class GamePushService : public PushService {
 
     // Read from the "push_service" block of the settings file; defaults where it says nothing.
     static Behaviour behaviour_from_settings(Engine& engine);
-    // The engine's installed service when it has one; otherwise the game's own, installed for
-    // as long as some component holds it (kept in `keep`).
-    static PushService& for_engine(Engine& engine, std::shared_ptr<GamePushService>& keep);
-
+    // Stepped by `engine` every frame; the host installs it as the engine's push service.
     GamePushService(Engine& engine, Behaviour behaviour);
     ~GamePushService() override;
     GamePushService(const GamePushService&) = delete;
@@ -39,9 +37,7 @@ class GamePushService : public PushService {
     void prompt_for_permission(std::function<void(bool accepted)> answer) override;
 
     // Delivers the answers that are due: once per engine frame, however often it is called.
-    void step() { queue_.step(); }
-    // Steps the engine's push service when it is the game's own (the controller's frame step).
-    static void step_installed(Engine& engine);
+    void step_frame() override { queue_.step(); }
     // Hands a notification the player opened to the registered handler (as a tap on it would).
     void open_notification(const PushNotification& notification);
 

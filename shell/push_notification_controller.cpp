@@ -1,13 +1,14 @@
 #include "shell/push_notification_controller.h"
 
 #include "platform/engine.h"
-#include "shell/game_push_service.h"
 #include "shell/shell_settings.h"
 
 namespace ge {
 
 void PushNotificationController::start() {
-    PushService& push = GamePushService::for_engine(engine(), service_);
+    if (!engine().services().push)
+        return engine().log().write("PushNotificationController: the host has no push service");
+    PushService& push = *engine().services().push;
     const auto app_id = ShellSettings(engine()).text("push.app_id");
     if (!app_id) return;
     push.begin_startup(*app_id, "");
@@ -19,10 +20,6 @@ void PushNotificationController::start() {
     push.prompt_for_permission([self](bool accepted) {
         if (auto alive = self.lock()) (*alive)->PermissionAnswered(accepted);
     });
-}
-
-void PushNotificationController::update() {
-    GamePushService::step_installed(engine());
 }
 
 void PushNotificationController::HandleNotificationOpened(const PushNotification&) {}

@@ -9,20 +9,16 @@
 
 namespace ge {
 
-class GamePushService;
-
 class PushNotificationController : public Component {
   public:
     static constexpr std::string_view kTypeName = "PushNotificationController";
     std::string_view type_name() const override { return kTypeName; }
     void start() override;
-    void update() override;
 
     static void HandleNotificationOpened(const PushNotification& notification);
     void PermissionAnswered(bool accepted);
 
   private:
-    std::shared_ptr<GamePushService> service_;  // the game's own, when this engine had none
     // Lets an answer that arrives after this component has gone find nobody.
     std::shared_ptr<PushNotificationController*> self_ =
         std::make_shared<PushNotificationController*>(this);

@@ -2,13 +2,14 @@
 
 #include "platform/engine.h"
 #include "shell/decimal.h"
-#include "shell/game_ad_service.h"
 #include "shell/shell_settings.h"
 
 namespace ge {
 
 void Reward_ad_::start() {
-    AdService& ads = GameAdService::for_engine(engine(), service_);
+    if (!engine().services().ads)
+        return engine().log().write("Reward_ad_: the host has no ad service");
+    AdService& ads = *engine().services().ads;
     const auto unit = ShellSettings(engine()).text("ads.rewarded_unit_id");
     if (!unit) return;
     rewardedAd = ads.create_rewarded_ad(*unit);
@@ -24,10 +25,6 @@ void Reward_ad_::start() {
     rewardedAd->add_handler(Event::closed, [this](const AdEvent&) { HandleRewardedAdClosed(); });
     rewardedAd->load_ad(AdRequest{});
     UserChoseToWatchAd();
-}
-
-void Reward_ad_::update() {
-    GameAdService::step_installed(engine());
 }
 
 void Reward_ad_::UserChoseToWatchAd() {

@@ -10,14 +10,11 @@
 
 namespace ge {
 
-class GameAdService;
-
 class Reward_ad_ : public Component {
   public:
     static constexpr std::string_view kTypeName = "Reward_ad_";
     std::string_view type_name() const override { return kTypeName; }
     void start() override;
-    void update() override;
 
     // Runs once, right after the load started: shows the ad only if it is ready by then.
     void UserChoseToWatchAd();
@@ -30,7 +27,6 @@ class Reward_ad_ : public Component {
     void HandleRewardedAdClosed();
 
   private:
-    std::shared_ptr<GameAdService> service_;  // the game's own, when this engine had none
     std::unique_ptr<RewardedAd> rewardedAd;
 };
 

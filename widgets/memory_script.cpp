@@ -36,19 +36,28 @@ const Operations& Memory__Script::operations() const {
 }
 
 void Memory__Script::press_handler(int n) {
+    if (solved_) return;
     if (clicked(n)) {
         release(n);
         return;
     }
+    // Out of turn sends the player back to the start, as the puzzle tells them: every stone
+    // comes up, this one too, so no out-of-turn press can count towards the solution.
     const bool in_turn = all_down(1, n - 1) && all_up(n + 1, kButtons);
+    if (!in_turn) {
+        Wrong->play();
+        for (int i = 1; i <= kButtons; ++i)
+            if (clicked(i)) release(i);
+        return;
+    }
     press(n);
-    if (in_turn) tint(n, kLit);
-    if (n == kButtons && in_turn) solve();
+    tint(n, kLit);
+    if (n == kButtons) solve();
 }
 
 // Button 1's guard refuses it while any of buttons 3 to 6 is down (button 2 is not looked at).
 void Memory__Script::B1_Reset() {
-    if (all_up(3, kButtons)) return;
+    if (solved_ || all_up(3, kButtons)) return;
     Wrong->play();
     release(1);
 }
@@ -56,13 +65,14 @@ void Memory__Script::B1_Reset() {
 // Button n's guard (n = 3 to 6) refuses a run of 1 to n-2 down buttons: it releases that run.
 void Memory__Script::run_guard(int n) {
     const int run = run_from_first();
-    if (run < 1 || run > n - 2) return;
+    if (solved_ || run < 1 || run > n - 2) return;
     Wrong->play();
     for (int i = 1; i <= run; ++i) release(i);
 }
 
 // Holds button 1 down for a second, then lets the press handler release it.
 void Memory__Script::Click_b1() {
+    if (solved_) return;  // after the solve nothing reacts, the hint neither
     if (clicked(1)) {
         release(1);
         return;
@@ -105,6 +115,7 @@ int Memory__Script::run_from_first() const {
 }
 
 void Memory__Script::solve() {
+    solved_ = true;
     tint(kButtons, kLit);
     clicked_[kButtons - 1] = true;
     star->set_active(false);

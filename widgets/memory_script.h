@@ -1,7 +1,7 @@
 #pragma once
 // The memory sequence: six toggle buttons to be pressed down in the order 1 to 6. A press in
-// turn lights red; pressing ahead of turn sounds wrong and releases the run entered so far.
-// Each button's click runs its press handler and then its order guard.
+// turn lights red; a press out of turn sounds wrong and brings every button up again. Each
+// button's click runs its press handler and then its order guard. Once solved, nothing reacts.
 
 #include <array>
 
@@ -56,6 +56,7 @@ class Memory__Script : public Component {
     void solve();
 
     std::array<bool, kButtons> clicked_{};
+    bool solved_ = false;
 };
 
 }  // namespace ge

@@ -30,13 +30,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "escape: %s\n%s", error.c_str(), kUsage);
         return 2;
     }
+    if (options.help) {
+        std::printf("%s", kUsage);
+        return 0;
+    }
     ge::SessionPaths paths;
     if (!options.content_dir.empty()) paths.content = options.content_dir;
     ge::Session game(paths);
+    for (const auto& problem : game.content().problems())
+        std::fprintf(stderr, "escape: %s\n", problem.c_str());
     if (!game.read_build_index(error)) return fail(error);
     if (!options.screenshot.empty()) return write_scene_screenshot(game, options);  // no window
 
     const bool script = !options.script.empty();
+    if (const std::string problem = Window::display_problem(); !problem.empty())
+        return fail(problem);
     Window window(options.fullscreen, /*vsync=*/!(script && options.fast));
     if (!window.ok()) return fail(window.error());
     Renderer renderer(window.renderer(), game.content());
@@ -76,6 +84,8 @@ int main(int argc, char** argv) {
         SDL_GetRendererInfo(window.renderer(), &info);
         std::printf("escape: %s, renderer %s\n", stats.report().c_str(), info.name);
     }
+    if (recorder && !recorder->good())
+        return fail("the session could not be written to " + options.record.string());
     if (recorder) std::printf("escape: session recorded in %s\n", options.record.string().c_str());
     return status;
 }

@@ -24,7 +24,9 @@ bool parse_options(int argc, char** argv, Options& options, std::string& error) 
              auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), options.frames);
              return ec == std::errc() && end == v.data() + v.size() && options.frames > 0;
          }}};
-    const std::map<std::string, bool*> switches = {{"--fast", &options.fast},
+    const std::map<std::string, bool*> switches = {{"--help", &options.help},
+                                                   {"-h", &options.help},
+                                                   {"--fast", &options.fast},
                                                    {"--stats", &options.stats},
                                                    {"--fullscreen", &options.fullscreen}};
 
@@ -51,6 +53,7 @@ bool parse_options(int argc, char** argv, Options& options, std::string& error) 
             return false;
         }
     }
+    if (options.help) return true;  // whatever else is given
     if (!options.record.empty() && (!options.script.empty() || !options.screenshot.empty())) {
         error = "--record records a player's session: not with --script or --screenshot";
         return false;

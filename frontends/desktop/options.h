@@ -16,13 +16,16 @@ struct Options {
     long frames = 0;                    // --frames: quit after this many frames (0: never)
     bool stats = false;                 // --stats: print frame times and memory at the end
     bool fullscreen = false;            // --fullscreen: start in full screen
+    bool help = false;                  // --help: print the usage and exit
 };
 
 inline constexpr const char* kUsage =
     "usage: escape [SCENE] [--script FILE [--fast]] [--record FILE]\n"
     "              [--screenshot FILE [--script FILE]] [--content DIR]\n"
-    "              [--frames N] [--stats] [--fullscreen]\n"
-    "  SCENE  build index or scene name (default: the lowest build index that loads)\n";
+    "              [--frames N] [--stats] [--fullscreen] [--help]\n"
+    "  SCENE  build index or scene name (default: the lowest build index that loads)\n"
+    "  Without a display, --screenshot FILE renders a scene to a PNG, or run the window\n"
+    "  under Xvfb: Xvfb :99 & DISPLAY=:99 escape\n";
 
 // False with a message for a malformed command line.
 bool parse_options(int argc, char** argv, Options& options, std::string& error);

@@ -16,11 +16,17 @@ std::string number(double v) {
     return out.str();
 }
 
+// A canvas position as scripts write it, to a tenth of a pixel.
+std::string point(Vec2 p) {
+    return number(std::round(p.x * 10) / 10) + " " + number(std::round(p.y * 10) / 10);
+}
+
 }  // namespace
 
 SessionRecorder::SessionRecorder(Engine& engine, const std::filesystem::path& file)
     : engine_(&engine), last_(engine.unscaled_time()) {
-    if (!file.empty()) file_.open(file, std::ios::trunc);
+    to_file_ = !file.empty();
+    if (to_file_) file_.open(file, std::ios::trunc);
     write("# recorded by escape");
     if (Scene* scene = engine.scene())
         write("scene " + (scene->build_index >= 0 ? std::to_string(scene->build_index)
@@ -49,11 +55,20 @@ void SessionRecorder::wait_since_last(double now, double frames_used) {
 void SessionRecorder::pointer_down(Vec2 canvas) {
     press_.reset();
     Scene* scene = engine_->scene();
-    SceneObject* hit = scene ? engine_->hit_test(canvas) : nullptr;
-    if (!hit) return;
+    if (!scene) return;
+    SceneObject* hit = engine_->hit_test(canvas);
     Press p;
     p.start = canvas;
     p.time = engine_->unscaled_time();
+    // The nearest object, upwards, that its name finds again; none: the touch is recorded by
+    // its canvas position.
+    const SceneObject* named = nullptr;
+    for (const SceneObject* o = hit; o && !named; o = o->parent())
+        if (play::find_object(*scene, o->name()) == o) named = o;
+    if (!named) {
+        press_ = p;
+        return;
+    }
     p.tap = play::script_target(*scene, *hit);
     for (UiImage* slot : play::bar_slots(*scene)) {
         const SceneObject& o = slot->object();
@@ -62,13 +77,7 @@ void SessionRecorder::pointer_down(Vec2 canvas) {
             p.source_centre = o.position();
         }
     }
-    if (p.drag.empty()) {  // an object: the nearest one, upwards, that its name finds again
-        const SceneObject* named = hit;
-        for (const SceneObject* o = hit; o; o = o->parent())
-            if (play::find_object(*scene, o->name()) == o) {
-                named = o;
-                break;
-            }
+    if (p.drag.empty()) {
         p.drag = play::script_name(*named);
         p.source_centre = named->position();
     }
@@ -83,7 +92,12 @@ void SessionRecorder::pointer_up(Vec2 canvas) {
     if (!press_) return;
     Press p = *press_;
     press_.reset();
-    if (p.moved || distance(canvas, p.start) >= Engine::kDragThreshold) {
+    const bool moved = p.moved || distance(canvas, p.start) >= Engine::kDragThreshold;
+    if (p.tap.empty()) {  // nothing named was hit
+        wait_since_last(p.time, replay_frames_);
+        write(moved ? "drag from " + point(p.start) + " to " + point(canvas)
+                    : "tap at " + point(p.start));
+    } else if (moved) {
         // The release point again, measured from where a replayed drag starts.
         const Vec2 by = canvas - p.source_centre;
         wait_since_last(p.time, replay_frames_);

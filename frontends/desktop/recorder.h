@@ -1,6 +1,7 @@
 #pragma once
 // Records a player's session as a play script: the starting scene, then taps and drags named
-// by what they hit (an object, or the bar slot's sprite for a slot) with the waits between
+// by what they hit (an object, or the bar slot's sprite for a slot), or by canvas position
+// (`tap at X Y`, `drag from X1 Y1 to X2 Y2`) when nothing named was hit, with the waits between
 // them, so escape-play and `escape --script` replay it through the same pointer path.
 
 #include <filesystem>
@@ -23,7 +24,8 @@ class SessionRecorder {
     // written to it as soon as it is known.
     explicit SessionRecorder(Engine& engine, const std::filesystem::path& file = {});
 
-    bool good() const { return !file_.is_open() || file_.good(); }
+    // False when the file asked for cannot be opened or a line could not be written to it.
+    bool good() const { return !to_file_ || (file_.is_open() && file_.good()); }
 
     // Called with each pointer event before the engine receives it.
     void pointer_down(Vec2 canvas);
@@ -37,7 +39,7 @@ class SessionRecorder {
   private:
     struct Press {
         Vec2 start;
-        std::string tap;     // `tap` target: `Barrel_Obj`, `slot "Key_Icon"`
+        std::string tap;     // `tap` target: `Barrel_Obj`, `slot "Key_Icon"`; empty: unnamed
         std::string drag;    // `drag` source: `"Key_Icon"` for a slot, else the object
         Vec2 source_centre;  // where a replayed drag starts
         bool moved = false;  // went past the drag threshold
@@ -47,6 +49,7 @@ class SessionRecorder {
     void wait_since_last(double now, double frames_used);
 
     Engine* engine_;
+    bool to_file_ = false;
     std::ofstream file_;
     std::vector<std::string> lines_;
     std::optional<Press> press_;

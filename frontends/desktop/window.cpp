@@ -2,7 +2,18 @@
 
 #include <SDL_ttf.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace ge::desktop {
+std::string Window::display_problem() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if ((x && *x) || (wayland && *wayland) || (driver && *driver)) return {};
+    return "there is no display (DISPLAY is not set): use --screenshot FILE to render a scene "
+           "without one, or run the window under Xvfb (Xvfb :99 & DISPLAY=:99 escape)";
+}
 
 Window::Window(bool fullscreen, bool vsync) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

@@ -17,6 +17,9 @@ class Window {
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    // Why no window can be shown here (no display and no video driver chosen), or empty.
+    static std::string display_problem();
+
     bool ok() const { return renderer_ != nullptr; }
     const std::string& error() const { return error_; }
 

@@ -154,13 +154,16 @@ TEST_F(ScreenshotTest, AMissingSpriteIsAMagentaPlaceholder) {
     SDL_FreeSurface(shot);
 }
 
-TEST_F(ScreenshotTest, AnUnwritableFileIsAnError) {
+TEST_F(ScreenshotTest, AnUnwritableFileOrAMissingFolderIsAnErrorAndNoFolderIsMade) {
     load(R"({"name": "Red", "pos": [400, 300], "size": [200, 100],
              "components": [{"type": "UiImage", "sprite": "Solid_Red"}]})");
     std::ofstream(dir / "a_file") << "x";
-    std::string error;
-    EXPECT_FALSE(ge::write_screenshot(*engine, dir / "a_file" / "shot.png", error));
-    EXPECT_NE(error.find("shot.png"), std::string::npos) << error;
+    for (const auto& file : {dir / "a_file" / "shot.png", dir / "new" / "deeper" / "shot.png"}) {
+        std::string error;
+        EXPECT_FALSE(ge::write_screenshot(*engine, file, error)) << file;
+        EXPECT_NE(error.find("shot.png"), std::string::npos) << error;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "new"));
 }
 
 }  // namespace

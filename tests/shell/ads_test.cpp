@@ -180,20 +180,32 @@ TEST_F(Ads, ARewardedAdReadyAtStartUpIsShownAndItsRewardOnlyLogged) {
     }
 }
 
-TEST_F(ShellTest, WithoutAnAdServiceTheComponentsInstallTheGamesOwnForTheirScene) {
-    ASSERT_EQ(engine.services().ads, nullptr);
-    load_text(kAdsScene);
+TEST_F(ShellTest, TheSessionsOwnAdServiceServesTheComponentsAndOutlivesTheirScene) {
     auto* installed = dynamic_cast<ge::GameAdService*>(engine.services().ads);
     ASSERT_NE(installed, nullptr);
-    // One service shared by the three components.
+    load_text(kAdsScene);
+    // One service shared by the three components, stepped by the engine itself.
     EXPECT_EQ(installed->requests().front(), "initialize");
     EXPECT_EQ(installed->requests().back(), "rewarded 3: is loaded? no");
     run_for(2);  // the settings file's load times
     EXPECT_TRUE(logged("HandleRewardedAdLoaded event received"));
 
     load_text(R"({"objects": []})");
-    EXPECT_EQ(engine.services().ads, nullptr);
-    EXPECT_TRUE(engine.draw_list().empty());
+    EXPECT_EQ(engine.services().ads, installed);
+    EXPECT_TRUE(engine.draw_list().empty());  // the banners went with their components
+}
+
+TEST_F(ShellTest, WithoutAnAdOrPushServiceTheComponentsSaySoAndDoNothing) {
+    engine.services().ads = nullptr;
+    engine.services().push = nullptr;
+    load_text(R"({"objects": [{"name": "Shell", "components": [{"type": "Admob"},
+        {"type": "adaptiveAdmob"}, {"type": "Reward_ad_"}, {"type": "PushNotificationController"}]}]})");
+    run_for(1);
+    for (const char* line :
+         {"Admob: the host has no ad service", "adaptiveAdmob: the host has no ad service",
+          "Reward_ad_: the host has no ad service",
+          "PushNotificationController: the host has no push service"})
+        EXPECT_TRUE(logged(line)) << line;
 }
 
 }  // namespace

@@ -65,12 +65,13 @@ TEST_F(Push, TheAnswerToThePermissionPromptChangesNothing) {
 }
 
 TEST_F(ShellTest, AnAnswerArrivingAfterItsSceneIsGoneFindsNobody) {
-    load_text(kPushScene);
     auto* own = dynamic_cast<ge::GamePushService*>(engine.services().push);
-    ASSERT_NE(own, nullptr);
-    load_text(R"({"objects": []})");  // the service went with the scene, its answer too
-    EXPECT_EQ(engine.services().push, nullptr);
+    ASSERT_NE(own, nullptr);  // the session's own
+    load_text(kPushScene);
+    EXPECT_EQ(own->requests().back(), "prompt for permission");
+    load_text(R"({"objects": []})");  // the controller goes; the answer is still on its way
     run_for(0.5);
+    EXPECT_EQ(engine.services().push, own);
 }
 
 }  // namespace

@@ -46,8 +46,7 @@ TEST_F(Loader, ASecondNextSceneDuringALoadRequestsASecondLoadAndTheLaterOneWins)
     EXPECT_TRUE(shown("Screen"));
     engine.step(1.0 / 60);
     EXPECT_EQ(engine.build_index_current(), 1);
-    // The intro was loaded first and replaced in the same frame, its ad service with it.
-    EXPECT_EQ(engine.services().ads, nullptr);
+    // The intro was loaded first and replaced in the same frame.
     run_for(1);
     EXPECT_EQ(engine.build_index_current(), 1);
 }

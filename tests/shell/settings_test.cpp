@@ -97,6 +97,10 @@ TEST_F(ShellTest, TheGamesSettingsFileHoldsEveryIdAndLink) {
     for (const char* key : {"ads.fixed_banner_unit_id", "ads.full_width_banner_unit_id",
                             "ads.rewarded_unit_id", "push.app_id"})
         EXPECT_TRUE(settings.text(key)) << key;
+    // The ads are our own service's test units, never a real ad network's.
+    for (const char* key :
+         {"ads.fixed_banner_unit_id", "ads.full_width_banner_unit_id", "ads.rewarded_unit_id"})
+        EXPECT_EQ(settings.text(key).value_or("").rfind("great-escape/", 0), 0u) << key;
     for (const char* key : {"links.walkthrough", "links.home", "links.Moon_Harbor",
                             "links.Prism_Drift", "links.Stone_Kite"})
         EXPECT_TRUE(settings.link(key)) << key;

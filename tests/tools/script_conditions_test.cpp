@@ -58,6 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
         ConditionCase{"slots \"Key_Icon\" \"Ladder_Icon 2\" \"Barrel_Icon\"", false,
                       "slots \"Key_Icon\" \"Ladder_Icon 2\""},
         ConditionCase{"slots", false, "slots \"Key_Icon\" \"Ladder_Icon 2\""},
+        ConditionCase{"slots \"Key_Icon\" \"Ladder_Icon 2\" -", true,
+                      "slots \"Key_Icon\" \"Ladder_Icon 2\""},
+        ConditionCase{"slots - \"Ladder_Icon 2\"", false, "slots \"Key_Icon\" \"Ladder_Icon 2\""},
+        ConditionCase{"tint slot_3 0 0 0 0", true, "tint 0 0 0 0"},
+        ConditionCase{"tint slot_1 255 255 255 255", true, "tint 255 255 255 255"},
+        ConditionCase{"not tint slot_1 255 255 255 0", true, "tint 255 255 255 255"},
+        ConditionCase{"tint Hint 0 0 0 0", false, "no image or scene sprite on Hint"},
         ConditionCase{"scene tiny", true, "scene -1 (tiny)"},
         ConditionCase{"scene 2", false, "scene -1 (tiny)"},
         ConditionCase{"time-scale 1", true, "time-scale 1"},
@@ -74,6 +81,16 @@ TEST(Conditions, SlotsAreReadFromTheControllersSlotFields) {
     slots[1]->color = ge::Color::clear();  // a transparent tint shows nothing
     EXPECT_TRUE(game.check("slots \"Key_Icon\"").ok);
     EXPECT_EQ(ge::play::describe_slots(slots), "slots \"Key_Icon\"");
+}
+
+TEST(Conditions, ALineRepeatedAfterAnExpectLogIsSeenByTheNextOne) {
+    tiny::Game game;
+    auto result = game.play(
+        "drag \"Key_Icon\" to Chest_Obj\nexpect log \"dropped at 800 700\"\n"
+        "drag \"Key_Icon\" to Chest_Obj\nexpect log \"dropped at 800 700\"\n"
+        "drag \"Key_Icon\" to Chest_Obj\ndrag \"Key_Icon\" to Chest_Obj\n"
+        "expect log \"dropped at 800 700\"\nexpect not log \"dropped at 800 700\"\n");
+    EXPECT_TRUE(result.ok()) << result.failures.front();
 }
 
 TEST(Conditions, EachExpectLogUsesUpTheLineItMatched) {

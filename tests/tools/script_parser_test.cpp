@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <filesystem>
+
 #include "play_script/play_script.h"
 
 namespace {
@@ -73,7 +76,21 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"screenshot shots/../../shot.png",
                       "walk.play:1: screenshot: file \"shots/../../shot.png\" must be a relative "
                       "path inside the screenshot folder"},
-        MalformedCase{"scene", "walk.play:1: scene: missing build index or scene name"}));
+        MalformedCase{"scene", "walk.play:1: scene: missing build index or scene name"},
+        // Absurd numbers: each a clear error, never a wait without end or a drag to infinity.
+        MalformedCase{"wait 1e15", "walk.play:1: wait: seconds must be at most 3600 (an hour)"},
+        MalformedCase{"wait 1e300", "walk.play:1: wait: seconds must be at most 3600 (an hour)"},
+        MalformedCase{"wait 1e400", "walk.play:1: wait: seconds must be a number, not \"1e400\""},
+        MalformedCase{"drag \"X\" by 1e38 1e38",
+                      "walk.play:1: drag: x offset must lie from -10000 to 10000"},
+        MalformedCase{"tap at 5 1e9", "walk.play:1: tap: y must lie from -10000 to 10000"},
+        MalformedCase{"tap at 5", "walk.play:1: tap: missing y"},
+        MalformedCase{"drag from 1 2 3 4", "walk.play:1: drag: needs `to X Y` after the start"},
+        MalformedCase{"drag from 1 2 to 3", "walk.play:1: drag: missing y of the end"},
+        MalformedCase{"expect tint A 255 255 255", "walk.play:1: expect: missing alpha"},
+        MalformedCase{"expect tint A 256 0 0 0", "walk.play:1: expect: red must lie from 0 to 255"},
+        MalformedCase{"expect tint A 0.5 0 0 0",
+                      "walk.play:1: expect: red must be a whole number"}));
 
 TEST(PlayScriptParser, ReportsEveryMalformedLineAndKeepsNoneOfThem) {
     auto parsed = parse_script("scene 6\ntapp A\ntap B\nwait x\n", "walk.play");
@@ -104,11 +121,15 @@ TEST(PlayScriptParser, ReadsEveryCommandOfTheFormat) {
         "expect time-scale 0\n"
         "expect scene fixture\n"
         "expect sprite \"Safe Door\" \"Door \\\"open\\\"\"\n"
-        "screenshot shots/after-barrel.png\n",
+        "screenshot shots/after-barrel.png\n"
+        "tap at 960 540\n"
+        "drag from 300 900 to 960.5 400\n"
+        "expect slots \"Key_Icon\" - \"-\"\n"
+        "expect tint Light_Overlay 0 0 0 128\n",
         "walk.play");
     ASSERT_TRUE(parsed.ok()) << parsed.errors[0].text();
     const auto& c = parsed.script.commands;
-    ASSERT_EQ(c.size(), 20u);
+    ASSERT_EQ(c.size(), 24u);
     using K = Command::Kind;
     using C = Condition::Kind;
 
@@ -146,6 +167,15 @@ TEST(PlayScriptParser, ReadsEveryCommandOfTheFormat) {
     EXPECT_EQ(c[18].condition.name, "Safe Door");
     EXPECT_EQ(c[18].condition.text, "Door \"open\"");
     EXPECT_EQ(c[19].target, "shots/after-barrel.png");
+    EXPECT_EQ(c[20].kind, K::tap_at);
+    EXPECT_EQ(c[20].point, (ge::Vec2{960, 540}));
+    EXPECT_EQ(c[21].kind, K::drag_from);
+    EXPECT_EQ(c[21].point, (ge::Vec2{300, 900}));
+    EXPECT_EQ(c[21].end, (ge::Vec2{960.5f, 400}));
+    // A bare - is a blank slot; a quoted "-" is a sprite of that name.
+    EXPECT_EQ(c[22].condition.slots, (std::vector<std::string>{"Key_Icon", "", "-"}));
+    EXPECT_EQ(c[23].condition.kind, C::tint);
+    EXPECT_EQ(c[23].condition.rgba, (std::array<int, 4>{0, 0, 0, 128}));
 }
 
 TEST(PlayScriptParser, KeepsHashesInsideQuotes) {
@@ -163,6 +193,8 @@ TEST(PlayScriptParser, WritesConditionsBackAsAScriptWould) {
         "angle Blue_Sword 22.5",
         "time-scale 0",
         "log \"say \\\"hi\\\"\"",
+        "slots \"Key_Icon\" - \"-\"",
+        "tint Light_Overlay 0 0 0 128",
     };
     for (const char* line : lines) {
         auto parsed = parse_script(std::string("expect ") + line, "walk.play");
@@ -175,6 +207,11 @@ TEST(PlayScriptParser, ReportsAnUnreadableFileByName) {
     auto parsed = ge::play::load_script("/nonexistent/walk.play");
     ASSERT_EQ(parsed.errors.size(), 1u);
     EXPECT_EQ(parsed.errors[0].text(), "/nonexistent/walk.play: cannot read the script");
+    const auto folder = std::filesystem::temp_directory_path();
+    parsed = ge::play::load_script(folder);
+    ASSERT_EQ(parsed.errors.size(), 1u);
+    EXPECT_EQ(parsed.errors[0].text(),
+              folder.string() + ": cannot read the script: it is a directory, not a file");
 }
 
 TEST(PlayScriptText, TrailingStarMatchesAnyRest) {

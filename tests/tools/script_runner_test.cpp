@@ -29,6 +29,15 @@ TEST(PlayScriptTap, TapsAShownObjectThroughThePointerPath) {
     EXPECT_EQ(result.failures, Strings{});
 }
 
+TEST(PlayScriptTap, TapsAndDragsAtCanvasPositionsGoThroughThePointerPathToo) {
+    tiny::Game game;
+    auto result = game.play(
+        "tap at 300 700\nexpect hidden Barrel_Obj\nexpect log \"Barrel_taken\"\n"
+        "tap at 5 5\n"  // nothing there: a tap on nothing is no failure
+        "drag from 200 980 to 800 700\nexpect log \"dropped at 800 700\"\n");
+    EXPECT_EQ(result.failures, Strings{});
+}
+
 struct BlockedTap {
     const char* line;
     const char* failure;
@@ -255,6 +264,7 @@ TEST(PlayScriptScreenshot, WritesTheDrawListAsTextByDefault) {
     auto dir = std::filesystem::temp_directory_path() /
                ("escape_play_shots_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "start");
     game.runner.screenshot_dir = dir;
     auto result = game.play("screenshot start/first.txt\n");
     EXPECT_EQ(result.failures, Strings{});
@@ -271,6 +281,7 @@ TEST(PlayScriptScreenshot, WritesTheDrawListAsTextByDefault) {
 TEST(PlayScriptScreenshot, UsesTheWriterHookAndReportsItsError) {
     tiny::Game game;
     std::filesystem::path asked;
+    std::filesystem::create_directories("shots");
     game.runner.screenshot_dir = "shots";
     game.runner.screenshot_writer = [&](ge::Engine&, const std::filesystem::path& file,
                                         std::string& error) {
@@ -283,6 +294,36 @@ TEST(PlayScriptScreenshot, UsesTheWriterHookAndReportsItsError) {
     EXPECT_EQ(result.failures,
               Strings{"walk.play:1: expected to write screenshot \"a.png\", found no renderer"});
     std::filesystem::remove_all("shots");
+}
+
+TEST(PlayScriptScreenshot, MakesNoFolderAndFollowsNoLinkOutOfItsFolder) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("escape_play_guard_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "shots");
+    fs::create_directories(dir / "outside");
+    fs::create_directory_symlink(dir / "outside", dir / "shots" / "away");
+    fs::create_symlink(dir / "outside" / "victim.txt", dir / "shots" / "link.txt");
+    struct Case {
+        const char* line;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"screenshot new/deeper/a.txt", "no folder"},
+        {"screenshot away/a.txt", "leads out of the screenshot folder"},
+        {"screenshot link.txt", "is a symbolic link"},
+    };
+    for (const Case& c : cases) {
+        tiny::Game game;
+        game.runner.screenshot_dir = dir / "shots";
+        auto result = game.play(std::string(c.line) + "\n");
+        ASSERT_EQ(result.failures.size(), 1u) << c.line;
+        EXPECT_NE(result.failures[0].find(c.found), std::string::npos) << result.failures[0];
+    }
+    EXPECT_FALSE(fs::exists(dir / "shots" / "new"));
+    EXPECT_TRUE(fs::is_empty(dir / "outside"));
+    fs::remove_all(dir);
 }
 
 TEST(PlayScriptNaming, NamesWhatAPointerHitAsAScriptWould) {

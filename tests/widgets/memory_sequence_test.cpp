@@ -91,22 +91,18 @@ TEST_P(MemorySequence, LeavesTheButtonsAsAPlayerSeesThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, MemorySequence,
-    ::testing::Values(
-        Sequence{"123456", "RRRRRR", 0, true}, Sequence{"12345", "RRRRR-", 0, false},
-        // Ahead of turn: the run entered so far is released, the early button stays down unlit.
-        Sequence{"13", "--D---", 1, false}, Sequence{"1235", "----D-", 1, false},
-        Sequence{"124", "---D--", 1, false}, Sequence{"12346", "-----D", 1, false},
-        // A down button pressed again is released and white, lit or not.
-        Sequence{"11", "------", 0, false}, Sequence{"13 3", "------", 1, false},
-        // Releasing the last of a run leaves the run below it down.
-        Sequence{"1233", "RR----", 0, false}, Sequence{"123455", "RRRR--", 0, false},
-        // Button 1 is refused while any of 3 to 6 is down.
-        Sequence{"41", "---D--", 1, false}, Sequence{"61 1", "-----D", 2, false},
-        Sequence{"66 123456", "RRRRRR", 0, true},
-        // Out-of-turn presses left down still count towards the solution.
-        Sequence{"213456", "DDRRRR", 0, true},
-        // Button 1's guard does not look at button 2.
-        Sequence{"21", "DD----", 0, false}));
+    ::testing::Values(Sequence{"123456", "RRRRRR", 0, true}, Sequence{"12345", "RRRRR-", 0, false},
+                      // Out of turn: wrong, and every button comes up, the one pressed too.
+                      Sequence{"13", "------", 1, false}, Sequence{"1235", "------", 1, false},
+                      Sequence{"124", "------", 1, false}, Sequence{"12346", "------", 1, false},
+                      Sequence{"41", "R-----", 1, false}, Sequence{"66 123456", "RRRRRR", 2, true},
+                      // No out-of-turn press counts towards the solution.
+                      Sequence{"213456", "------", 5, false}, Sequence{"21", "R-----", 1, false},
+                      // A down button pressed again is released and white.
+                      Sequence{"11", "------", 0, false}, Sequence{"61 1", "------", 1, false},
+                      // Releasing the last of a run leaves the run below it down.
+                      Sequence{"1233", "RR----", 0, false},
+                      Sequence{"123455", "RRRR--", 0, false}));
 
 TEST(MemorySequenceSolved, ShowsTheGemHidesTheStarAndLocksEveryButton) {
     MemoryPuzzle puzzle;
@@ -120,6 +116,8 @@ TEST(MemorySequenceSolved, ShowsTheGemHidesTheStarAndLocksEveryButton) {
         EXPECT_FALSE(puzzle.component<Button>("B" + std::to_string(n)).interactable);
 
     puzzle.press("6 1 3");
+    puzzle.engine().call(puzzle.component<Memory__Script>("Memory"), "Click_b1");  // the hint
+    puzzle.wait(1.5);
     EXPECT_EQ(puzzle.buttons(), "RRRRRR");
     EXPECT_EQ(puzzle.sounds("wrong"), 0);
     EXPECT_EQ(puzzle.sounds("magic"), 1);

@@ -47,6 +47,23 @@ TEST(TestSpawner, ThreeQuickPressesLeaveThreeCopiesEachGoneFiveSecondsAfterItsOw
     }
 }
 
+TEST(TestSpawner, CopiesGoBesideTheTemplateAndStayUnderThePausePanel) {
+    WidgetScene scene(R"({"name": "spawner", "objects": [
+      {"name": "Canvas", "children": [
+        {"name": "testObject", "pos": [960, 540], "size": [80, 80],
+         "components": [{"type": "UiImage", "sprite": "Test_Orb"}]}]},
+      {"name": "Pause_Panel", "pos": [960, 540], "size": [1920, 1080],
+       "components": [{"type": "UiImage", "sprite": "Test_Orb"}]},
+      {"name": "Spawner", "components": [{"type": "Test", "fields": {"testObject": "testObject"}}]}]})");
+    ASSERT_TRUE(scene.loaded());
+    press_space(scene);
+    const auto made = copies(scene);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0]->parent(), &scene.object("Canvas"));
+    EXPECT_EQ(made[0]->sibling_index(), scene.object("testObject").sibling_index() + 1);
+    EXPECT_EQ(scene.engine().hit_test(made[0]->position()), &scene.object("Pause_Panel"));
+}
+
 TEST(TestSpawner, CopiesLandAWholeNumberOfPixelsFromTheTemplateWithinTheRanges) {
     WidgetScene scene(kSpawnerScene);
     ASSERT_TRUE(scene.loaded());

@@ -35,6 +35,10 @@ int main(int argc, char** argv) {
     const ge::ComponentRegistry& registry = session.registry();
 
     std::size_t problems = 0;
+    for (const auto& line : content.problems()) {  // the content folder's own files
+        std::cout << line << '\n';
+        ++problems;
+    }
     for (const auto& file : files) {
         for (const auto& line : ge::check::check_file(content, registry, file)) {
             std::cout << line << '\n';

@@ -60,6 +60,8 @@ ge::play::RunResult play(const Options& options, const ge::play::Script& script,
     ge::Session session(paths);
 
     ge::play::RunResult result;
+    for (const auto& problem : session.content().problems())
+        result.notes.push_back("content: " + problem);
     std::string error;
     if (!session.read_build_index(error)) {
         result.failures.push_back(script.file + ": cannot read the build index: " + error);
@@ -98,6 +100,15 @@ int main(int argc, char** argv) {
         scripts.push_back(std::move(parsed.script));
     }
     if (malformed) return 1;
+
+    // The folder named by --screenshots may be new; the scripts' own lines make no folders.
+    std::error_code no_folder;
+    if (!std::filesystem::exists(options.screenshot_dir, no_folder) &&
+        !std::filesystem::create_directory(options.screenshot_dir, no_folder)) {
+        std::cerr << "escape-play: cannot make the screenshot folder "
+                  << options.screenshot_dir.string() << ": " << no_folder.message() << '\n';
+        return 2;
+    }
 
     std::unique_ptr<std::ofstream> log_out;
     if (!options.log_file.empty()) {

@@ -1,4 +1,6 @@
 // soundgen SOUNDS_JSON OUT_DIR: synthesises every clip of the sounds file into OUT_DIR/<name>.wav.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -29,6 +31,12 @@ int main(int argc, char** argv) {
     }
     for (const sg::Clip& clip : book.clips) {
         auto samples = sg::render(clip);
+        if (!std::all_of(samples.begin(), samples.end(),
+                         [](float v) { return std::isfinite(v); })) {
+            std::fprintf(stderr, "soundgen: %s: clips/%s: the recipe gives no finite sound\n",
+                         argv[1], clip.name.c_str());
+            return 1;
+        }
         if (!sg::write_wav(dir / (clip.name + ".wav"), samples, sg::kSampleRate, error)) {
             std::fprintf(stderr, "soundgen: %s\n", error.c_str());
             return 1;

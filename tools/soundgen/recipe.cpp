@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
+
+#include "platform/content_file.h"
 
 namespace ge::soundgen {
 namespace {
@@ -20,9 +20,17 @@ struct BadKey : std::runtime_error {
     std::string key;
 };
 
+// Every number of a recipe lies within this, so what is computed from it stays finite.
+constexpr double kLargestNumber = 1e6;
+constexpr double kLongestClip = 600.0;  // seconds
+constexpr std::size_t kMostLayers = 10000;
+constexpr int kMostRepeats = 1000;
+
 double number(const json& j, const std::string& key) {
     if (!j.is_number()) throw BadKey(key, "expected a number");
-    return j.get<double>();
+    const double v = j.get<double>();
+    if (!(std::fabs(v) <= kLargestNumber)) throw BadKey(key, "must lie within -1e6 to 1e6");
+    return v;
 }
 
 double positive(const json& j, const std::string& key) {
@@ -56,9 +64,13 @@ Wave wave_named(const json& j, const std::string& key) {
 
 // A frequency: a number (Hz, or a MIDI note number where `midi`) or a note name.
 double note_value(const json& j, const std::string& key, bool midi) {
-    if (j.is_number() && midi) return 440.0 * std::pow(2.0, (j.get<double>() - 69.0) / 12.0);
+    if (j.is_number() && midi) {
+        const double note = number(j, key);
+        if (note < 0 || note > 135) throw BadKey(key, "a MIDI note from 0 to 135");
+        return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+    }
     if (j.is_number()) {
-        if (j.get<double>() <= 0) throw BadKey(key, "must be above 0 Hz");
+        if (number(j, key) <= 0) throw BadKey(key, "must be above 0 Hz");
         return j.get<double>();
     }
     if (j.is_string()) {
@@ -110,11 +122,17 @@ Layer read_layer(const json& j, const std::string& key) {
         auto v = numbers(j["vibrato"], sub("vibrato"), 2, 2);
         l.vibrato_rate = v[0];
         l.vibrato_depth = v[1];
+        if (std::fabs(l.vibrato_depth) > 48)
+            throw BadKey(sub("vibrato"), "depth must lie within 48 semitones");
     }
     if (j.contains("lowpass")) l.lowpass = positive(j["lowpass"], sub("lowpass"));
     if (j.contains("highpass")) l.highpass = positive(j["highpass"], sub("highpass"));
     if (j.contains("amp")) l.amp = number(j["amp"], sub("amp"));
-    if (j.contains("seed")) l.seed = static_cast<std::uint64_t>(positive(j["seed"], sub("seed")));
+    if (j.contains("seed")) {
+        const double seed = positive(j["seed"], sub("seed"));
+        if (seed != std::trunc(seed)) throw BadKey(sub("seed"), "must be a whole number");
+        l.seed = static_cast<std::uint64_t>(seed);
+    }
     return l;
 }
 
@@ -150,16 +168,29 @@ void expand_layer(const json& j, const std::string& key, Layer base, std::vector
     double every = 0.0;
     if (j.contains("repeat")) {
         auto r = numbers(j["repeat"], key + "/repeat", 2, 2);
-        if (r[0] < 1) throw BadKey(key + "/repeat", "count must be at least 1");
+        if (r[0] < 1 || r[0] > kMostRepeats || r[0] != std::trunc(r[0]))
+            throw BadKey(key + "/repeat", "count must be a whole number from 1 to 1000");
         count = static_cast<int>(r[0]);
         every = r[1];
+        if (every < 0)
+            throw BadKey(key + "/repeat", "the time between repeats must not be negative");
     }
+    if (out.size() + copies.size() * static_cast<std::size_t>(count) > kMostLayers)
+        throw BadKey(key, "more than 10000 layers with its notes and repeats");
     for (int k = 0; k < count; ++k)
         for (Layer l : copies) {
             l.at += k * every;
             l.seed += 1000u * static_cast<std::uint64_t>(k);
             out.push_back(l);
         }
+}
+
+// Clip names become file names in the output folder: nothing that could lead out of it.
+bool plain_clip_name(const std::string& name) {
+    if (name.empty() || name.size() > 100 || name.front() == ' ') return false;
+    return std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '-' || c == ' ';
+    });
 }
 
 std::uint64_t name_hash(const std::string& s) {
@@ -198,6 +229,9 @@ Clip read_clip(const std::string& name, const json& j, const std::string& key) {
         if (!layers[i].contains("seed")) base.seed = name_hash(name) + i * 7919u;
         expand_layer(layers[i], lkey, base, clip.layers);
     }
+    double end = std::max(clip.length.value_or(0.0), clip.echo.delay);
+    for (const Layer& l : clip.layers) end = std::max(end, l.end());
+    if (end > kLongestClip) throw BadKey(key, "lasts longer than 600 s");
     return clip;
 }
 
@@ -218,7 +252,7 @@ std::optional<double> note_frequency(const std::string& note) {
     int octave = 0;
     bool negative = note[i] == '-';
     if (negative) ++i;
-    if (i >= note.size()) return std::nullopt;
+    if (i >= note.size() || note.size() - i > 2) return std::nullopt;  // octaves -9 to 99
     for (; i < note.size(); ++i) {
         if (!std::isdigit(static_cast<unsigned char>(note[i]))) return std::nullopt;
         octave = octave * 10 + (note[i] - '0');
@@ -230,17 +264,23 @@ std::optional<double> note_frequency(const std::string& note) {
 
 bool parse_recipes(const std::string& text, const std::string& label, RecipeBook& book,
                    std::string& error) {
-    json j = json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        error = label + ": not valid JSON";
+    json j;
+    FileError bad;
+    if (!parse_json(text, j, bad)) {
+        error = label + ": " + bad.where + ": " + bad.message;
         return false;
     }
     try {
         if (!j.is_object() || !j.contains("clips") || !j["clips"].is_object())
             throw BadKey("clips", "expected an object of clips by name");
         RecipeBook out;
-        for (const auto& [name, recipe] : j["clips"].items())
+        for (const auto& [name, recipe] : j["clips"].items()) {
+            if (!plain_clip_name(name))
+                throw BadKey(
+                    "clips/" + name,
+                    "a clip name is letters, digits, spaces, '_' and '-' (it names a file)");
             out.clips.push_back(read_clip(name, recipe, "clips/" + name));
+        }
         book = std::move(out);
         return true;
     } catch (const BadKey& bad) {
@@ -250,14 +290,13 @@ bool parse_recipes(const std::string& text, const std::string& label, RecipeBook
 }
 
 bool read_recipes(const std::filesystem::path& file, RecipeBook& book, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot be read";
+    std::string text;
+    FileError bad;
+    if (!read_text_file(file, text, bad)) {
+        error = file.string() + ": " + bad.text();
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse_recipes(text.str(), file.string(), book, error);
+    return parse_recipes(text, file.string(), book, error);
 }
 
 }  // namespace ge::soundgen
