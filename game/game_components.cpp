@@ -1,6 +1,7 @@
 #include "game/game_components.h"
 
 #include "levels/castle_first/main_script.h"
+#include "levels/castle_second/mainscript_castle_v2.h"
 #include "levels/fixture/fixture_level.h"
 #include "levels/framework/fade.h"
 #include "levels/house/inventory_list.h"
@@ -16,6 +17,7 @@ void register_game_components(ComponentRegistry& registry) {
     // The levels, one line each.
     registry.add<Fixture_Level>();
     registry.add<Main_Script>();
+    registry.add<MainScript_Castle_V2>();
     registry.add<Park_Main_Script>();
     registry.add<inventory_List>();
     register_widgets(registry);

@@ -1,5 +1,6 @@
 #include "platform/animator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -88,8 +89,19 @@ void Animator::play(std::string_view state) {
 
 void Animator::update() {
     if (current_.empty()) return;
+    // A state that has run to its end leaves its targets where it put them, so that another
+    // animator (or the game) may move them on from there.
+    auto it = states.find(current_);
+    if (it != states.end() && !it->second.loop && time_ >= end_time(it->second)) return;
     time_ += unscaled_time ? engine().unscaled_delta_time() : engine().delta_time();
     apply(time_);
+}
+
+double Animator::end_time(const AnimationState& state) {
+    double end = state.length;
+    for (const auto& track : state.tracks)
+        if (!track.keys.empty()) end = std::max(end, track.keys.back().time);
+    return end;
 }
 
 void Animator::apply(double t) {

@@ -1,7 +1,8 @@
 #pragma once
 // Animators play named states made of keyframed tracks. Position and rotation keys are offsets
 // from the target's pose when the animator started; alpha keys set the target graphic's tint
-// alpha; shown keys show or hide the target.
+// alpha; shown keys show or hide the target. A state that is not looping stops driving its
+// targets once it has applied its end, so several animators can take turns on one target.
 
 #include <map>
 #include <string>
@@ -56,6 +57,7 @@ class Animator : public Component {
         double rotation;
     };
     void apply(double t);
+    static double end_time(const AnimationState& state);  // its length, or its last key if later
     std::string current_;
     double time_ = 0.0;
     bool started_ = false;

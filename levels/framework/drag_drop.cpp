@@ -128,7 +128,7 @@ void InventoryBar::drop_slot(int n) {
                             send_home(n);
                     } else {
                         if (!r.failure.empty()) print(r.failure);
-                        glide_home(n);
+                        if (r.home_on_failure) glide_home(n);
                     }
                 },
                 [&](const StackRow& r) {
@@ -144,11 +144,9 @@ void InventoryBar::drop_slot(int n) {
             },
             row);
     }
-    // An item that no row takes goes back to its slot.
-    if (!matched && moved.parent() != slot_parent[n - 1].get()) {
-        back_under_cell(n);
-        glide_home(n);
-    }
+    // An item that no row takes, or that rows only tried, goes back to its slot.
+    if (!matched && moved.parent() != slot_parent[n - 1].get()) back_under_cell(n);
+    if (moved.parent() == slot_parent[n - 1].get() && !(moved.position() == home(n))) glide_home(n);
     if (rules.after_drop_rows) rules.after_drop_rows(n);
 }
 

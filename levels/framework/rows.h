@@ -59,6 +59,9 @@ struct PlacementRow {
     bool refill = true;           // ... and refill the bar
     bool log_slot = true;         // write the slot image to the log when consumed
     Named<SceneObject> tested{};  // object whose distance is tested, else the slot
+    // A failure sends the slot home; a row that only tries leaves it where it was let go, for
+    // the next row of the same icon.
+    bool home_on_failure = true;
 };
 
 // One place a stack item can go.

@@ -228,17 +228,20 @@ inventory_List::inventory_List() {
          .dials = join(join(digits("C_B", "FGQJ"), digits("N_B", "QGJF")), digits("L_B", "GFQJ")),
          .clues = {&Paper_Clue_Viewed},
          .opens = {Show("Drawer_2_Open"), Show("Soap_Obj"), unlocks},
+         .keeps = {"Soap_Obj", "Drawer_2_Button"},
          .item = {"paper_Clue_Icon", "paper_Clue_Icon", "paper_Clue_DRAWER"}},
         {.handler = "Drawer_3_Puzzle_Check",
          .dials = digits("Drawer_3_B", "21"),
          .clues = {&Tablet_Viewed, &Honey_Bee_Clue_Viewed},
          .opens = {Show("Drawer_3_Open"), Show("Lever_Obj"), Set(Remove_Tablet_Bool),
                    Off("Honey_Bee_Button"), unlocks},
+         .keeps = {"Lever_Obj", "Drawer_3_Button"},
          .item = {"Tablet_icon", "Tablet_Icon", "2_tABLET_iCN"}},
         {.handler = "Drawer_4_Puzzle_Check",
          .dials = join(digits("March_B", "31"), digits("June_B", "30")),
          .clues = {&Soap_Clue_Viewed},
          .opens = {Show("Drawer_4_Open"), Show("Blade_Obj"), unlocks},
+         .keeps = {"Blade_Obj", "Drawer_4_Button"},
          .item = {"Soap_Icon", "Soap_Icn", "3_Soap_icn"}},
         {.handler = "Lever_Puzzle_Check",
          .dials = {{.button = "Lever_B1", .lever = &Lever_Down},
@@ -281,6 +284,8 @@ void inventory_List::name_rows() {
         for (Dial& dial : code.dials) need(dial.button);
         need(code.opens);
         need(code.item.icon);
+        need(code.keeps.item);
+        need(code.keeps.taken_when_off);
     }
     for (auto& [button, letter] : drawer_2_letters) need(button);
     need(startup);

@@ -80,12 +80,19 @@ class inventory_List : public LevelController {
         Named<UiImage> icon{};  // "Photo_Frame_Icn"
         std::string missing{};  // printed when no slot of 1 to 7 shows it
     };
+    // The item an opened drawer holds. Taking it switches the drawer's room button off; a
+    // check solved again after that shows the drawer open but empty.
+    struct Keeps {
+        Named<SceneObject> item{};
+        Named<Button> taken_when_off{};
+    };
     // A lock judged when its check button is pressed.
     struct CodeCheck {
         std::string handler{};  // "Large_Safe_Puzzle_Check"
         std::vector<Dial> dials{};
         std::vector<const bool*> clues{};  // flags the player must have earned
         Steps opens{};
+        Keeps keeps{};    // none when `item` is empty
         HandOver item{};  // none when `sprite` is empty
     };
     std::vector<CodeCheck> checks;

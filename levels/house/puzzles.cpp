@@ -49,6 +49,8 @@ void inventory_List::check(const CodeCheck& code) {
         return;
     }
     apply(code.opens);
+    if (code.keeps.item && !code.keeps.taken_when_off->interactable)
+        code.keeps.item->set_active(false);
     if (!code.item.sprite.empty()) hand_over(code.item);
 }
 

@@ -140,9 +140,14 @@ TEST_F(HousePuzzles, ACheckThatSucceedsAgainAfterItsHandOverPrintsAndStops) {
     game.tap("Drawer_4_Check");
     EXPECT_FALSE(level().holds("Soap_Icn"));
     EXPECT_FALSE(logged("3_Soap_icn"));
+    game.tap("Blade_Obj");
     game.tap("Drawer_4_Check");  // still reachable above the opened drawer
     EXPECT_TRUE(logged("3_Soap_icn"));
     EXPECT_TRUE(shown("Drawer_4_Open"));
+    EXPECT_FALSE(shown("Blade_Obj"));  // taken once, not offered again
+    game.frames(1);
+    EXPECT_EQ(slot_sprite(1), "blade_icon");
+    EXPECT_EQ(slot_sprite(2), "");
 }
 
 TEST_F(HousePuzzles, InspectingTheSoapAfterTheCutShowsItsClueAtOnce) {
@@ -235,9 +240,11 @@ TEST_F(HousePuzzles, CheckButtonsAndTheCloseControlStayOnTopOfOpenedLocksAndClue
         SCOPED_TRACE(c.view);
         run(c.view);
         if (c.opened) object(c.opened).set_active(true);
-        for (const char* control : {c.check, "Zoom_Window_Close"})
-            if (control)
+        for (const char* control : {c.check, "Zoom_Window_Close"}) {
+            if (control) {
                 EXPECT_EQ(game.engine.hit_test(object(control).position()), &object(control));
+            }
+        }
         EXPECT_EQ(game.engine.hit_test(slot(4).object().position()), &slot(4).object());
         run("Zoom_Window_Exit");
     }

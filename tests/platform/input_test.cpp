@@ -172,5 +172,24 @@ TEST(Animator, PlayingTheStateItIsInKeepsItPlaying) {
     EXPECT_EQ(p.count_log("Animator Wall: no state 'Nope'"), 1);
 }
 
+TEST(Animator, AFinishedStateLetsAnotherAnimatorTurnTheSameTarget) {
+    ProbeEngine p;
+    p.load(
+        R"({"objects": [{"name": "Turn_1", "components": [{"type": "Animator", "states": {
+        "A": {"length": 0.5, "tracks": [{"target": "Ball", "property": "rotation", "keys": [[0, 0], [0.5, 90]]}]}}}],
+        "children": [{"name": "Turn_2", "components": [{"type": "Animator", "states": {
+        "B": {"length": 0.5, "tracks": [{"target": "Ball", "property": "rotation", "keys": [[0, 90], [0.5, 180]]}]}}}],
+        "children": [{"name": "Ball"}]}]}]})");
+    p.object("Turn_1").get<Animator>()->play("A");
+    p.frames(40);
+    EXPECT_DOUBLE_EQ(p.object("Ball").rotation(), 90.0);
+    p.object("Turn_2").get<Animator>()->play("B");
+    p.frames(40);
+    EXPECT_DOUBLE_EQ(p.object("Ball").rotation(), 180.0);
+    p.object("Ball").set_rotation(45);  // nothing drives it any more
+    p.frames(5);
+    EXPECT_DOUBLE_EQ(p.object("Ball").rotation(), 45.0);
+}
+
 }  // namespace
 }  // namespace ge::testing

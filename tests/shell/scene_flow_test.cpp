@@ -60,6 +60,14 @@ TEST_F(Loader, AFailedLoadIsLoggedAndTakesTheLoadingScreenAwayAgain) {
 }
 
 TEST_F(Loader, ARoomButtonWhoseSceneIsMissingLogsTheReportAndTheSceneStays) {
+    // A build-index list without the second castle level.
+    const auto dir = std::filesystem::temp_directory_path() / "ge_scene_flow_missing_room";
+    std::filesystem::create_directories(dir);
+    const auto scenes = std::filesystem::path(GE_CONTENT_DIR) / "scenes";
+    std::ofstream(dir / "build_index.json") << R"([{"index": 1, "name": "level_select", "file": ")"
+                                            << (scenes / "level_select.json").string() << R"("}])";
+    ge::LoadReport report;
+    ASSERT_TRUE(engine.read_build_index(dir / "build_index.json", report));
     ge::Scene* before = engine.scene();
     engine.call(component<ge::SceneManagement>("Loader"), "Room_3_Call");
     EXPECT_EQ(engine.scene(), before);

@@ -1,0 +1,375 @@
+// The tower's tables: stacks, pickups, placements, rooms, handlers and the finish.
+
+#include "levels/castle_second/mainscript_castle_v2.h"
+
+namespace ge {
+
+MainScript_Castle_V2::MainScript_Castle_V2() {
+    rules.static_view_slots = 8;
+    rules.view_only = {"Paper_Scrol_Icon"};
+    rules.pickup_sound = "Pickup_Audio";
+    rules.bar_before_finish_check = false;
+    rules.fill_every_physics_step = true;
+    rules.before_finish_check = [this] { lock_panel_buttons(); };
+    rules.on_drag = [this](int n) { return torch_drag(n); };
+
+    rules.stacks = {
+        {.tag = "Diamond",
+         .count = &Diamond_Count,
+         .icon = "Diamond_Icon",
+         .maximum = 2,
+         .labels = numbered<TextLabel>("Sl_", 6, "_Diamond_Count"),
+         .use_up_when_all_placed = true},
+        {.tag = "Flower_Stone",
+         .count = &Flower_Stone_Count,
+         .icon = "Flower_Stone_Icon",
+         .maximum = 2,
+         .labels = numbered<TextLabel>("Sl_", 6, "_Flower_Stone_Count"),
+         .use_up_when_all_placed = true},
+        {.tag = "Wood",
+         .count = &Wood_Count,
+         .icon = "Wood_Icon",
+         .maximum = 4,
+         .labels = {"Sl_Wood_Count", "S2_Wood_Count", "S3_Wood_Count", "S4_Wood_Count",
+                    "S5_Wood_Count", "S6_Wood_Count"},
+         .use_up_when_all_placed = true},
+        {.tag = "Red_Gem",
+         .count = &Red_Gem_Count,
+         .icon = "Red_Gem_Icon",
+         .maximum = 3,
+         .labels = numbered<TextLabel>("Sl_", 6, "_Red_Gem_Count"),
+         .use_up_when_all_placed = true},
+    };
+
+    // No pickup of this level posts the notice; the wood and the red gems make no sound.
+    auto item = [](const char* handler, const char* room_object, Steps before = {}) {
+        return PickupRow{.handler = handler,
+                         .room_object = room_object,
+                         .before = std::move(before),
+                         .notice = false};
+    };
+    auto stacked = [&](const char* handler, const char* room_object, const char* tag,
+                       Steps before = {}, bool silent = false) {
+        PickupRow row = item(handler, room_object, std::move(before));
+        row.stack = tag;
+        row.silent = silent;
+        return row;
+    };
+    rules.pickups = {
+        item("Pickup_Sword", "Sword_Obj"),
+        item("Pickup_Key", "Key_Obj"),
+        item("Pickup_FireTorch", "Fire_Torch_Obj",
+             {Run([this] { Torch_4 = false; }), Hide("Sample_Symbol")}),
+        item("Pickup_Wheel_Obj", "Wheel_Obj"),
+        item("Pickup_Pot", "Pot_Obj"),
+        item("Pickup_Seed", "Seed_Bowl_Obj", {Set(seed_Picked), Hide("Empty_Bowl")}),
+        item("Pickup_Paper", "Paper_Scrol"),
+        item("Pickup_Potion", "Potion_OBJ"),
+        item("Pickup_Key_2_", "Key_2_Obj"),
+        item("Pickup_Garlic", "Garlic_Obj"),
+        item("Pickup_Lemon", "Lemon_Obj"),
+        stacked("Pickup_Diamond_From_Chest", "Diamond_OBJ_1", "Diamond",
+                {Set(Diamond_1_Picked), Lock("Chest_Check_Button")}),
+        stacked("Pickup_Diamond_Full", "Diamond_OBJ_2", "Diamond"),
+        stacked("Pickup_Flower_Stone_Left", "Left_Flower_Stone", "Flower_Stone",
+                {Set(Left_Stone_Reveal)}),
+        stacked("Pickup_Flower_Stone_Right", "Right_Flower_Stone", "Flower_Stone",
+                {Set(Right_Stone_Reveal)}),
+        stacked("Pickup_Wood_1", "Wood_1_Obj", "Wood", {}, true),
+        stacked("Pickup_Wood_2", "Wood_2_Obj", "Wood", {}, true),
+        stacked("Pickup_Wood_3", "Wood_3_Obj", "Wood", {}, true),
+        stacked("Pickup_Wood_4", "Wood_4_Obj", "Wood", {}, true),
+        stacked("Pickup_Red_Gem_1", "Red_Gem_1", "Red_Gem", {Hide("Red_Gem_But_2nd_BG")}, true),
+        stacked("Pickup_Red_Gem_2", "Red_Gem_2", "Red_Gem", {Hide("Red_Gem_But_8th_BG")}, true),
+        stacked("Pickup_Red_Gem_3", "Red_Gem_3", "Red_Gem", {Hide("Red_Gem_But_9th_BG")}, true),
+    };
+
+    // The map is only looked at: its slot opens it in the zoom window.
+    rules.static_views = {
+        {.icon = "Paper_Scrol_Icon",
+         .steps = {Show("Map_Scroll_Zoom"), Set(Map_Viewed), Hide("hole_1"), Hide("hole_2"),
+                   Hide("hole_3"), Hide("hole_4"), Run([this] { apply(flowers_hidden); })}}};
+    rules.on_zoom_close = {Hide("Chest_Zoom"),
+                           Hide("Map_Scroll_Zoom"),
+                           Show("hole_1"),
+                           Show("hole_2"),
+                           Show("hole_3"),
+                           Show("hole_4"),
+                           Run([this] { apply(dummies_back); })};
+
+    rules.handlers = {
+        {"Flg_Sound", {Play("Flag_Audio")}},
+        {"Magic_ItemAudio", {Play("Magic_Items_Audio")}},
+        {"Wheel__Audio", {Play("Wheel_Audio")}},
+        {"Eagle__Audio", {Play("Eagle_Audio")}},
+        {"Pickup_Sound", {Play("Pickup_Audio")}},
+        {"Click_Sound", {Play("Click_1")}},
+        {"Telescope_Sound", {Run([this] { engine().remove_later(*Telescope_Audio, 5.0); })}},
+        {"Particle_Check", {Run([this] { chakra_Particle->stop(); })}},
+        {"Instruction_Panel_View", {Show("InstructiON")}},
+        {"Close_Instruction_Panel", {Hide("InstructiON")}},
+        {"Warning_Page_Open", {Show("Warning_Page")}},
+        {"Warning_Page_Close", {Hide("Warning_Page")}},
+        {"Credits_Window_", {Show("Credits_Window")}},
+        {"UG_Open_",
+         {Animate("Wheel_Spin_Anim", "Wheel_Animation"), Show("Room_5_Next_Button"),
+          Hide("UG_Close"), Show("UG_Open")}},
+        {"Disable_Eagle_Anim", {Hide("Eagle_Anim"), Show("Paper_Scrol")}},
+        {"Disable__Left_Water_Anim",
+         {Hide("Water_left_"), Hide("Left_Pot"), Set(left_Flower_mela_Vanthachu),
+          Animate("Flower_Left_Float", "Flower-Left-FLOAT")}},
+        {"Disable__Right_Water_Anim",
+         {Hide("Water_Right_"), Hide("Right_Pot"), Set(Right_Flower_Mela_Vanthachu),
+          Animate("Flower_Right_Float", "Flower-Right-FLOAT")}},
+        {"Clear_Diamond_Count", {Run([this] { upkeep_stacks(); })}},
+        {"Clear_Flower_Stone_Count", {Run([this] { upkeep_stacks(); })}},
+        {"Clear_Wood_Count", {Run([this] { upkeep_stacks(); })}},
+        {"Clear_Red_Gem_Count", {Run([this] { upkeep_stacks(); })}},
+    };
+
+    // The finish leaves the time scale alone: the credits come eight seconds later.
+    rules.finish = {
+        .first = {Play("Door_Open_Audio"), Show("Great_Escape"), Show("Final_Door_Open"),
+                  Show("Final_time_text")},
+        .best_time = "Final_time_text",
+        .then = {Lock("BACK_bUTTOM_12_BG"), Later("Credits_Window_", 8.0)},
+        .show_time_panel = false,
+        .hide_notice = false,
+        .stop_time = false,
+    };
+
+    build_rooms();
+    build_drops();
+    build_puzzles();
+    build_panels();
+}
+
+// Each switch writes its own room flag and its neighbours'; room 12 has none.
+void MainScript_Castle_V2::build_rooms() {
+    static const char* const kSwitch[12] = {"Goto_1st_BG",  "Goto_2nd_BG",  "Goto_3rd_BG",
+                                            "Goto_4th_BG",  "Goto_5th_BG",  "Goto_6th_BG",
+                                            "Goto_7th_BG",  "Goto_8th_BG",  "Goto_9th_BG",
+                                            "Goto_10th_BG", "Goto_11th_BG", "Goto_12th_BG"};
+    const std::vector<std::vector<Named<SceneObject>>> placeholders = {
+        {"Barrel_PlaceHolder", "Fst_Key_PlaceHolder", "Fire_Ph_1", "Fire_Ph_2", "Fire_Ph_3"},
+        {},
+        {"Diamond_Ph_1", "Diamond_Ph_2"},
+        {"Seed_Ph"},
+        {"Left_Flower_Stone_Ph", "Right_Flower_Stone_Ph", "Wheel_Ph"},
+        {"Sword_Sack_Ph"},
+        {"Pot_Left_Ph", "Pot_Right_Ph"},
+        {"Wood_PH_1", "Wood_PH_2", "Wood_PH_3", "Wood_PH_4"},
+        {"Omagundam_Ph"},
+        {"Last_Key_Ph"},
+        {"Chakra_Ph_1", "Chakra_Ph_2", "Chakra_Ph_3"},
+        {"Final_Door_Ph"},
+    };
+    for (int room = 1; room <= 12; ++room) {
+        RoomRow row{.handler = kSwitch[room - 1],
+                    .background = "BG_" + std::to_string(room),
+                    .placeholders = placeholders[room - 1]};
+        if (room < 12)
+            row.steps.push_back(Run([this, room] {
+                if (room > 1) Bg_Active[room - 1] = false;
+                Bg_Active[room] = true;
+                if (room < 11) Bg_Active[room + 1] = false;
+            }));
+        rules.rooms.push_back(std::move(row));
+    }
+    // What a room shows of the progress made in it.
+    rules.rooms[0].steps.push_back(Run([this] {
+        if (Barrel_Breaked) wood_Debris->sprite = Wood_Last_Sprite.value;
+    }));
+    rules.rooms[3].steps.push_back(Run([this] {
+        if (Seed_Placed) Eagele->sprite = Eagle_Last_Sprite.value;
+    }));
+    rules.rooms[5].steps.push_back(Run([this] {
+        if (!Sack_Breaked || seed_Picked) return;
+        Seed_Bowl_Fade->color = {255, 255, 255, 1};
+        Grain->color = Color::clear();
+    }));
+    rules.rooms[6].steps.push_back(Run([this] { apply(dummies_back); }));
+}
+
+void MainScript_Castle_V2::build_drops() {
+    auto& drops = rules.drops;
+
+    // The sword breaks the barrel and stays; after the barrel it splits the sack and goes.
+    drops.push_back(PlacementRow{
+        .icon = "Sword_icon",
+        .placeholder = "Barrel_PlaceHolder",
+        .when = [this] { return !Barrel_Breaked; },
+        .steps = {Play("Metal_Clash"), Hide("Barrel_PlaceHolder"), Show("Sword_Break_Barel"),
+                  Animate("Sword_Barrel_Break_Anim", "Sword_Break_Barrel_Anim"),
+                  Show("Barrel_Break"), Show("Debris_Particles"),
+                  Animate("Debris_Particles", "wood_Dust_Seq"), Set(Barrel_Breaked)},
+        .home_on_failure = false});
+    drops.push_back(PlacementRow{
+        .icon = "Sword_icon",
+        .placeholder = "Sword_Sack_Ph",
+        .radius = 200,
+        .needs = {&Barrel_Breaked},
+        .steps = {Play("Metal_Clash"), Show("Sword_Sack_"), Show("Seed_Seq"),
+                  Animate("Sword_Sack_ANIM", "Sword_Sack"), Animate("Seed_Fall_Anim", "seed_Seq"),
+                  Animate("Seed_Bowl_Fade", "seed_Fade"),
+                  Run([this] { Seed_Bowl_Obj->raycast_target = true; }), Set(Sack_Breaked)},
+        .removes = "Sword_Icon"});
+    drops.push_back(PlacementRow{
+        .icon = "Key_Icon",
+        .placeholder = "Fst_Key_PlaceHolder",
+        .steps = {Play("Drop_Audio"), Show("Fst_Door_Open"), Show("First_Room_Next_Button")},
+        .removes = "Key_Icon"});
+    // The main gem goes in the final door from whichever slot holds it.
+    drops.push_back(PlacementRow{
+        .icon = "Main_Gem_Icon",
+        .placeholder = "Final_Door_Ph",
+        .steps = {Play("Drop_Audio"), Later("Great_Escape_Function", 1.0), Show("MainGem")},
+        .removes = "Main_Gem_Icon"});
+
+    // The torch moves a light; where the light is let go decides. An unlit fire place in reach
+    // is lit before a lit one is lit again, and the third fire uses the torch up.
+    drops.push_back(ActionRow{.icon = "Torch_Icon", .steps = {Hide("Torch_Light_Fst_Room")}});
+    bool* torch[3] = {&Torch_1, &Torch_2, &Torch_3};
+    for (bool relight : {false, true}) {
+        for (int j = 0; j < 3; ++j) {
+            bool* lit = torch[j];
+            bool* other_a = torch[(j + 1) % 3];
+            bool* other_b = torch[(j + 2) % 3];
+            for (bool last : {true, false}) {
+                if (relight && last) continue;  // with the others lit the torch is gone
+                PlacementRow row{
+                    .icon = "Torch_Icon",
+                    .placeholder = "Fire_Ph_" + std::to_string(j + 1),
+                    .steps = {Play("Drop_Audio"),
+                              Show("Fire_Torch_Particle_" + std::to_string(j + 1)), Set(*lit)},
+                    .home_on_failure = false};
+                row.tested = "Torch_Light_Fst_Room";
+                row.when = [=] {
+                    if (relight) return *lit;
+                    return !*lit && (*other_a && *other_b) == last;
+                };
+                if (last) {
+                    row.removes = "Torch_Icon";
+                    row.log_slot = false;
+                }
+                drops.push_back(std::move(row));
+            }
+        }
+    }
+
+    drops.push_back(StackRow{.icon = "Diamond_Icon",
+                             .stack = "Diamond",
+                             .targets = {{"Diamond_Ph_1",
+                                          100,
+                                          &Diamond_1_Placed,
+                                          {Play("Drop_Audio"), Show("Diamond_Pillar_1")}},
+                                         {"Diamond_Ph_2",
+                                          100,
+                                          &Diamond_2_Placed,
+                                          {Play("Drop_Audio"), Show("Diamond_Pillar_2")}}}});
+    drops.push_back(PlacementRow{.icon = "Wheel_Icon",
+                                 .placeholder = "Wheel_Ph",
+                                 .steps = {Play("Drop_Audio"), Show("Wheel_On_Wall")},
+                                 .removes = "Wheel_Icon"});
+    drops.push_back(PlacementRow{
+        .icon = "Seed_Icon",
+        .placeholder = "Seed_Ph",
+        .radius = 200,
+        .steps = {Play("Drop_Audio"), Show("Eagle_Anim"), Animate("Eagle_Anim", "Eagle_Anim"),
+                  Play("Eagle_Audio"), Later("Disable_Eagle_Anim", 6.0), Set(Seed_Placed)},
+        .removes = "Seed_Icon"});
+    drops.push_back(PlacementRow{.icon = "Key_2_Icon",
+                                 .placeholder = "Last_Key_Ph",
+                                 .steps = {Play("Drop_Audio"), Hide("Last_Key_Door_Close"),
+                                           Show("Last_Key_Door_Next_Button")},
+                                 .removes = "Key_2_Icon"});
+
+    // The pot fills one basin and stays; on the second basin it is used up.
+    for (bool left : {true, false}) {
+        bool* here = left ? &Left_Pot_Placed : &Right_Pot_Placed;
+        bool* there = left ? &Right_Pot_Placed : &Left_Pot_Placed;
+        const std::string water = left ? "Water_left_" : "Water_Right_";
+        const Steps fills = {
+            Play("Drop_Audio"),
+            Show(water),
+            Show(left ? "Left_Pot" : "Right_Pot"),
+            Animate(water, "water_seq"),
+            Later(left ? "Disable__Left_Water_Anim" : "Disable__Right_Water_Anim", 4.0),
+            Set(*here)};
+        for (bool last : {false, true}) {
+            PlacementRow row{.icon = "Pot_Icon",
+                             .placeholder = left ? "Pot_Left_Ph" : "Pot_Right_Ph",
+                             .radius = 150,
+                             .steps = fills,
+                             .home_on_failure = false};
+            row.when = [=] { return !*here && *there == last; };
+            if (last)
+                row.removes = "Pot_Icon";
+            else
+                row.consume = false;
+            drops.push_back(std::move(row));
+        }
+    }
+    // Nothing took it: the pot goes home (a place already filled sends it home too).
+
+    drops.push_back(StackRow{.icon = "Flower_Stone_Icon",
+                             .stack = "Flower_Stone",
+                             .targets = {{"Left_Flower_Stone_Ph",
+                                          100,
+                                          &Left_Flower_Stone_Placed,
+                                          {Play("Drop_Audio"), Show("Left_Stenzil")}},
+                                         {"Right_Flower_Stone_Ph",
+                                          100,
+                                          &Right_Flower_Stone_Placed,
+                                          {Play("Drop_Audio"), Show("Right_Stenzil")}}}});
+    struct Ingredient {
+        const char* icon;
+        const char* drop;
+        const char* removes;
+        bool* flag;
+    };
+    for (const Ingredient& i :
+         {Ingredient{"Potion_Icon", "Potion_Drop", "Portion_Icon", &Potion_Droped},
+          Ingredient{"Garlic_Icon", "Garlic_Drop", "Garlic_Icon", &Garlic_Droped},
+          Ingredient{"Lemon_Icon", "Lemon_Drop", "Lemon_Icon", &Lemon_Droped}}) {
+        const std::string fall =
+            std::string(i.drop).substr(0, std::string(i.drop).find('_')) + "_Fall_Anim";
+        drops.push_back(PlacementRow{
+            .icon = i.icon,
+            .placeholder = "Omagundam_Ph",
+            .radius = 200,
+            .steps = {Play("Drop_Audio"), Show(i.drop), Animate(fall, fall), Set(*i.flag)},
+            .removes = i.removes});
+    }
+    StackRow wood{.icon = "Wood_Icon", .stack = "Wood"};
+    bool* wood_placed[4] = {&Wood_1_Placed, &Wood_2_Placed, &Wood_3_Placed, &Wood_4_Placed};
+    for (int j = 1; j <= 4; ++j)
+        wood.targets.push_back({"Wood_PH_" + std::to_string(j),
+                                100,
+                                wood_placed[j - 1],
+                                {Play("Drop_Audio"), Show("Wood_" + std::to_string(j) + "_Drop")}});
+    drops.push_back(std::move(wood));
+    StackRow gems{.icon = "Red_gem_Icon", .stack = "Red_Gem"};
+    bool* chakra[3] = {&Chakra_Gem_1_Placed, &Chakra_Gem_2_Placed, &Chakra_Gem_3_Placed};
+    for (int j = 1; j <= 3; ++j)
+        gems.targets.push_back({"Chakra_Ph_" + std::to_string(j),
+                                100,
+                                chakra[j - 1],
+                                {Play("Drop_Audio"), Show("Chakra_gem_" + std::to_string(j))}});
+    drops.push_back(std::move(gems));
+}
+
+const Operations& MainScript_Castle_V2::operations() const {
+    static const Operations table = level_operations().with(operations_of({
+        {"Chest_View", op(&MainScript_Castle_V2::Chest_View)},
+        {"Chest_Check", op(&MainScript_Castle_V2::Chest_Check)},
+        {"Pickup_Main_Gem", op(&MainScript_Castle_V2::Pickup_Main_Gem)},
+        {"Pause_Window_Call_", op(&MainScript_Castle_V2::Pause_Window_Call_)},
+        {"Play_Window_Call_", op(&MainScript_Castle_V2::Play_Window_Call_)},
+        {"Apply_ALL_Counts", op(&MainScript_Castle_V2::Apply_ALL_Counts)},
+        {"Clear_ALL_Counts", op(&MainScript_Castle_V2::Clear_ALL_Counts)},
+    }));
+    return table;
+}
+
+}  // namespace ge
