@@ -97,6 +97,20 @@ TEST_F(TowerPlacements, TheTorchLightsTheFirePlaceItsLightIsLetGoOver) {
     EXPECT_EQ(slot_sprite(1), "");
 }
 
+// With two fire places in reach of the light, a lit one does not take the light from the
+// unlit one.
+TEST_F(TowerPlacements, ALitFirePlaceDoesNotBlockTheNextOne) {
+    start_playing();
+    take("Pickup_FireTorch", "Torch_Icon");
+    run("Goto_1st_BG");
+    object("Fire_Ph_1").set_position(object("Fire_Ph_2").position() + Vec2{-120, 0});
+    drag_to("Torch_Icon", "Fire_Ph_1");
+    ASSERT_TRUE(level().Torch_1);
+    drag_to("Torch_Icon", "Fire_Ph_2", {-60, 0});  // 60 from both
+    EXPECT_TRUE(level().Torch_2);
+    EXPECT_TRUE(shown("Fire_Torch_Particle_2"));
+}
+
 TEST_F(TowerPlacements, ThePotStaysAfterOneBasinAndGoesAfterTheOther) {
     start_playing();
     take("Pickup_Pot", "Pot_Icon");

@@ -123,7 +123,7 @@ TEST_F(TowerPanels, APanelClosedAfterTheRightStoneDoesNotBringItsFlowerBack) {
 }
 
 // A scene that lacks an object a row or a field names fails to load, naming it.
-TEST(TowerScene, AnObjectTheLevelNamesThatTheSceneLacksFailsTheLoad) {
+TEST(TowerSceneFile, AnObjectTheLevelNamesThatTheSceneLacksFailsTheLoad) {
     std::ifstream in(std::string(GE_SOURCE_DIR) + "/content/scenes/castle_second.json");
     std::stringstream buffer;
     buffer << in.rdbuf();

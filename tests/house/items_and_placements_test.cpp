@@ -72,6 +72,16 @@ TEST_F(HouseItems, EachPickupHidesItsObjectPostsItsNoticeAndSoundAndSwitchesItsL
     EXPECT_TRUE(level().Remove_Photo_Frame_Bool);
 }
 
+TEST_F(HouseItems, TheNoticeTakesNoTapsFromWhatLiesBelowIt) {
+    take("Coin_Picked_Up", "Coin");
+    game.seconds(0.2);
+    ASSERT_TRUE(shown("Notification_"));
+    for (const char* part : {"notif", "Slots___", "Intract_Item", "Intract_Text"}) {
+        const SceneObject* hit = game.engine.hit_test(object(part).position());
+        EXPECT_TRUE(hit == nullptr || !hit->is_descendant_of(object("Notification_"))) << part;
+    }
+}
+
 TEST_F(HouseItems, TheHammerOpensTheBoxOnlyWhileItsCloseUpIsOpen) {
     take("Hammar_Picked_Up", "hammer_Icon");
     drag_to("hammer_icon", "ph_1");  // the box's animator is hidden with its close-up

@@ -16,6 +16,15 @@ TEST_F(HouseMenu, TheMenuReachesThisLevelsController) {
     EXPECT_EQ(menu().inventorylist.get(), &level());
 }
 
+TEST(HouseMenuWiring, AnObjectNamedForTheControllerWithoutItFailsTheLoad) {
+    TestGame game;
+    LoadReport report;
+    EXPECT_FALSE(game.engine.load_scene_text(
+        R"({"objects": [{"name": "inventorylist"}, {"include": "parts/level_menu.json"}]})",
+        "test.json", report));
+    EXPECT_NE(report.text().find("UI_script.inventorylist"), std::string::npos) << report.text();
+}
+
 TEST_F(HouseMenu, TheCreditsButtonHidesTheBestTimePanelAndClosingDoesNotBringItBack) {
     run("Great_Escape_");
     ASSERT_TRUE(shown("Time_Notification_Panel"));
