@@ -49,23 +49,39 @@ async function boot() {
     report('content/fonts/DejaVuSans.ttf: cannot be loaded; texts use another font');
   });
   let core, list;
+  const mark = (name) => { page.timing[name] = performance.now(); };
+  mark('boot');
   try {
-    [core, list] = await Promise.all([start_core(), fetch_list()]);
+    [core, list] = await Promise.all([start_core().then((c) => (mark('core'), c)),
+                                      fetch_list().then((l) => (mark('list'), l))]);
   } catch (error) {
     loading.stop();
     report(error.message || String(error));
     return;
   }
-  for (const name of list.sprites) sprites.load(name);
-  sound.load(list.sounds);
+  // The scenes first; sprites and sounds once the first frame has asked for its own.
   await write_content(core.FS, list, (done, total) => loading.progress(done, total));
+  mark('content');
   await Promise.race([font_loaded, new Promise((r) => setTimeout(r, 1500))]);
+  mark('font');
   const trouble = core.start('');
+  mark('start');
   if (trouble) for (const part of trouble.split(/\n(?=scene )/)) report(part.trim());
-  run(core);
+  run(core, list);
 }
 
-function run(core) {
+// Sprites of a draw list that are not drawable yet.
+function sprites_waiting(core, items, count) {
+  const waiting = [];
+  for (let i = 0; i < count; ++i) {
+    if (items[i * core.fields] !== 0) continue;
+    const entry = sprites.load(core.string(items[i * core.fields + 12]));
+    if (!entry.ready && !entry.failed) waiting.push(entry);
+  }
+  return waiting;
+}
+
+function run(core, list) {
   const pointer = listen(canvas, core, () => view, () => sound.unlock());
   window.addEventListener('keydown', (e) => {
     if (!e.repeat) core.key(key_name(e));
@@ -88,6 +104,7 @@ function run(core) {
   page.script_frames = () => core.script_frames();
   page.touches = () => pointer.touches;
   page.clock = () => core.clock();
+  page.sounds = () => ({ listed: list.sounds.length, decoded: sound.clips.size });
   page.to_client = (x, y) => to_client(view, x, y);
 
   const driver = (event) => {
@@ -127,8 +144,21 @@ function run(core) {
     }
   };
 
+  // The first frame shows once its sprites are drawable (or after 2 s); the game does not move
+  // before. Then the other sprites and the sounds load.
+  let shown = false;
+  const show_by = performance.now() + 2000;
   const frame = (now) => {
     requestAnimationFrame(frame);
+    if (!shown) {
+      core.frame(0);
+      act(core.events());
+      const { items, count } = core.items();
+      if (sprites_waiting(core, items, count).length && performance.now() < show_by) return;
+      shown = true;
+      for (const name of list.sprites) sprites.load(name);
+      sound.load(list.sounds);
+    }
     // ---- update ----
     if (upright.matches) {  // the "turn your phone" screen is up: the game waits
       last = null;

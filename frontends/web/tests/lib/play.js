@@ -64,6 +64,7 @@ async function play_script(context, url, script, options) {
       ok: failures.length === 0, failures, notes, frames,
       seconds: (Date.now() - started) / 1000,
       log: failures.length ? await log_of(page) : [],
+      after: options.after ? await options.after(page) : undefined,  // a look at the page
     };
   } finally {
     await page.close();
