@@ -53,7 +53,7 @@ bool Session::load_start_scene(const std::string& scene, std::string& error) {
     error.clear();
     for (const BuildEntry& entry : entries) {
         LoadReport report;
-        if (engine_.load_scene(entry.index, report)) return true;
+        if (engine_.load_scene(entry.index, report)) return true;  // `error`: what was skipped
         error +=
             "scene " + std::to_string(entry.index) + " does not load:\n" + report.text() + "\n";
     }

@@ -35,7 +35,8 @@ class Session {
     // Reads content/scenes/build_index.json; false with the problems in `error`.
     bool read_build_index(std::string& error);
     // Loads `scene` (build index or name) or, when empty, the lowest build index that loads;
-    // false with every reason in `error`. On success `error` holds the problems of the scenes
+    // false with every reason in `error`. When a scene was skipped on the way, `error` holds
+    // why even though another loaded. On success `error` holds the problems of the scenes
     // passed over on the way (empty when the first one loaded).
     bool load_start_scene(const std::string& scene, std::string& error);
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: unit tests, play scripts and scene checks; then the same
-# engine and game code again under AddressSanitizer and UndefinedBehaviorSanitizer; then the web
-# build in Chromium on a phone's touch screen.
+# engine and game code again under AddressSanitizer and UndefinedBehaviorSanitizer; then every
+# fuzz target for a few seconds; then the web build in Chromium on a phone's touch screen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -13,6 +13,9 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_VSYNC=0
 echo "== under the sanitizers =="
 GE_BUILD_DIR=build-asan ./scripts/build.sh -DGE_SANITIZE=ON -DGE_DESKTOP=OFF -DGE_BENCHMARKS=OFF
 (cd build-asan && ctest --output-on-failure -j "$(nproc)")
+
+echo "== fuzzing, a few seconds a target =="
+./fuzz/run.sh 5
 
 echo "== in the browser, on a phone's touch screen =="
 ./scripts/web.sh --build-only

@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<SessionRecorder> recorder;
     if (!script) {
         if (!game.load_start_scene(options.scene, error)) return fail(error);
+        if (!error.empty()) std::fprintf(stderr, "escape: skipped: %s", error.c_str());
         if (!options.record.empty())
             recorder = std::make_unique<SessionRecorder>(game.engine(), options.record);
         if (recorder && !recorder->good()) return fail("cannot write " + options.record.string());

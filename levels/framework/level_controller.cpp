@@ -9,9 +9,7 @@ void LevelController::start() {
     Scroll_Bar->value = 1.0f;
     Notification_->set_active(false);
     // The notice comes up with its first fadeout, not before.
-    for (Graphic* g : {static_cast<Graphic*>(notif.get()), static_cast<Graphic*>(Slots___.get()),
-                       static_cast<Graphic*>(STATUS.get()), static_cast<Graphic*>(Items.get())})
-        g->set_fade_alpha(0.0f);
+    for (Graphic* g : notice_graphics()) g->set_fade_alpha(0.0f);
     Zoom_Window_Call = false;
     Start_Time = static_cast<float>(engine().time());
 }

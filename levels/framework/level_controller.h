@@ -107,6 +107,7 @@ class LevelController : public InventoryBar {
 
   private:
     FadeAwaySchedule fade_aways_;
+    std::vector<Graphic*> notice_graphics() const;
     void bar_frame_step();
     void reapply_room_placeholders();
 };
@@ -114,6 +115,7 @@ class LevelController : public InventoryBar {
 // The notice's four graphics, in the order they fade: up to 255 over 0.1 s ignoring the time
 // scale, or away to 0 over 1 s of scaled time.
 enum class NoticeFade { up, away };
+void fade_notice_group(const std::vector<Graphic*>& group, NoticeFade fade);
 void fade_notice_group(UiImage& notif, UiImage& slots, TextLabel& status, UiImage& items,
                        NoticeFade fade);
 

@@ -9,8 +9,11 @@ LevelController& level(Component& c) {
     return static_cast<LevelController&>(c);
 }
 
+// The bar's own operations serve bars that are no level controller too (the prototype).
 Operation slot_op(void (InventoryBar::*method)(int), int n) {
-    return {[method, n](Component& c, const Argument&) { (level(c).*method)(n); }, {}};
+    return {
+        [method, n](Component& c, const Argument&) { (static_cast<InventoryBar&>(c).*method)(n); },
+        {}};
 }
 Operation view_op(int n) {
     return {[n](Component& c, const Argument&) { level(c).static_view(n); }, {}};

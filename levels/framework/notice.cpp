@@ -1,18 +1,31 @@
 // The pickup notice: posted with an icon and a message, raised by fadeout, worn away by the
 // fadeIN that every frame step schedules three seconds ahead; and the pickups that post it.
 
+#include <algorithm>
+
 #include "levels/framework/level_controller.h"
 
 namespace ge {
 
-void fade_notice_group(UiImage& notif, UiImage& slots, TextLabel& status, UiImage& items,
-                       NoticeFade fade) {
+void fade_notice_group(const std::vector<Graphic*>& group, NoticeFade fade) {
     const bool up = fade == NoticeFade::up;
     const float target = up ? 255.0f : 0.0f;  // far above opaque: repeated fades wear it down
     const double duration = up ? 0.1 : 1.0;
-    for (Graphic* g : {static_cast<Graphic*>(&notif), static_cast<Graphic*>(&slots),
-                       static_cast<Graphic*>(&status), static_cast<Graphic*>(&items)})
-        g->cross_fade_alpha(target, duration, up);
+    for (Graphic* g : group) g->cross_fade_alpha(target, duration, up);
+}
+
+void fade_notice_group(UiImage& notif, UiImage& slots, TextLabel& status, UiImage& items,
+                       NoticeFade fade) {
+    fade_notice_group({&notif, &slots, &status, &items}, fade);
+}
+
+// The four graphics of the notice, then its icon and its message where they are not among them.
+std::vector<Graphic*> LevelController::notice_graphics() const {
+    std::vector<Graphic*> group{notif.get(), Slots___.get(), STATUS.get(), Items.get()};
+    for (Graphic* g : {static_cast<Graphic*>(Intract_Item->get<UiImage>()),
+                       static_cast<Graphic*>(Intract_Text->get<TextLabel>())})
+        if (g && std::find(group.begin(), group.end(), g) == group.end()) group.push_back(g);
+    return group;
 }
 
 void LevelController::post_item_notice(const Sprite* icon, const std::string& message,
@@ -40,11 +53,11 @@ void LevelController::post_message_notice(const std::string& message) {
 }
 
 void LevelController::fadeout() {
-    fade_notice_group(*notif, *Slots___, *STATUS, *Items, NoticeFade::up);
+    fade_notice_group(notice_graphics(), NoticeFade::up);
 }
 
 void LevelController::fadeIN() {
-    fade_notice_group(*notif, *Slots___, *STATUS, *Items, NoticeFade::away);
+    fade_notice_group(notice_graphics(), NoticeFade::away);
 }
 
 void LevelController::run_pickup(const PickupRow& row) {

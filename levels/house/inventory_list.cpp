@@ -16,9 +16,8 @@ Step Off(const char* room_object) {
 }  // namespace
 
 inventory_List::inventory_List() {
-    rules.draggable_slots = 7;  // slot 8 only shows what is held
     rules.static_view_prefix = "Photo_Frame_View_S";
-    rules.static_view_slots = 7;
+    rules.static_view_slots = 8;
     rules.view_only = {"blade_icon"};  // the blade is looked at, never dragged
     rules.pickup_sound_before_fadeout = true;
     rules.bar_before_finish_check = false;

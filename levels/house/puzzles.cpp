@@ -54,10 +54,9 @@ void inventory_List::check(const CodeCheck& code) {
     if (!code.item.sprite.empty()) hand_over(code.item);
 }
 
-// The clue item leaves the first of slots 1 to 7 that shows it; the next frame step closes
-// the bar up.
+// The clue item leaves the first slot that shows it; the next frame step closes the bar up.
 void inventory_List::hand_over(const HandOver& item) {
-    for (int n = 1; n <= rules.draggable_slots; ++n) {
+    for (int n = 1; n <= rules.slots; ++n) {
         UiImage& image = *slot[n - 1];
         if (sprite_name(image.sprite) != item.sprite) continue;
         remove_from_slots(item.icon.get());

@@ -41,7 +41,9 @@ TEST_F(TowerPlacements, EachRowTakesItsItemOnlyWithinItsRadius) {
             EXPECT_EQ(shown(c.shows), inside);
             EXPECT_EQ(level().holds(c.icon_object), !inside);
             frames(20);
-            if (!inside) EXPECT_EQ(slot(1).object().position(), object("Slot_1_Child").position());
+            if (!inside) {
+                EXPECT_EQ(slot(1).object().position(), object("Slot_1_Child").position());
+            }
         }
     }
 }

@@ -25,7 +25,9 @@ TEST(SoundRecipes, EveryClipOfTheGameRendersAudibly) {
         float peak = 0.0f;
         for (float s : samples) peak = std::max(peak, std::abs(s));
         EXPECT_NEAR(peak, clip.peak, 0.01) << clip.name;
-        if (clip.name == "bgm") EXPECT_TRUE(clip.loop);
+        if (clip.name == "bgm") {
+            EXPECT_TRUE(clip.loop);
+        }
         if (clip.loop) {  // music
             EXPECT_GE(seconds, 15.0) << clip.name;
             EXPECT_LE(seconds, 30.0) << clip.name;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "frontends/desktop/input.h"
 #include "game/session.h"
 #include "platform/ui.h"
@@ -143,6 +145,29 @@ TEST(SessionRecorder, ARecordedSessionReplaysToTheSameDebugLog) {
     runner.step_frame();
     for (int i = 0; i < 90; ++i) runner.step_frame();
     EXPECT_EQ(replay.engine().log().lines(), lived) << script;
+}
+
+TEST(SessionRecorder, ATouchThatHitsNothingNamedIsRecordedByItsCanvasPosition) {
+    ge::Session game;
+    ge::LoadReport report;
+    // The second of two objects of one name cannot be named: a script would reach the first.
+    ASSERT_TRUE(game.engine().load_scene_text(R"({"objects": [
+        {"name": "Twin", "pos": [100, 100], "size": [50, 50], "components": [{"type": "UiImage"}]},
+        {"name": "Twin", "pos": [400, 100], "size": [50, 50], "components": [{"type": "UiImage"}]}]})",
+                                              "twins", report))
+        << report.text();
+    ge::desktop::SessionRecorder recorder(game.engine());
+    recorder.pointer_down({1000, 500});  // nothing there
+    recorder.pointer_up({1000, 500});
+    EXPECT_EQ(recorder.lines().back(), "tap at 1000 500");
+    recorder.pointer_down({400, 100});  // the second twin
+    recorder.pointer_move({430, 100});
+    recorder.pointer_up({430.25f, 140});
+    EXPECT_EQ(recorder.lines().back(), "drag from 400 100 to 430.3 140");
+    recorder.pointer_down({100, 100});  // the first twin has a name that finds it
+    recorder.pointer_up({100, 100});
+    EXPECT_EQ(recorder.lines().back(), "tap Twin");
+    EXPECT_TRUE(ge::play::parse_script(recorder.text(), "recorded.play").ok()) << recorder.text();
 }
 
 }  // namespace

@@ -46,6 +46,9 @@ TEST_F(Notice, APickupInTheFirstSecondsShowsTheNoticeOnlyAfterATenthOfASecond) {
     EXPECT_LT(alpha(), 0.01f);
     game.frames(12);
     EXPECT_GE(alpha(), 1.0f);
+    // The icon and the message fade with the notice's own graphics.
+    EXPECT_GE(game.component<UiImage>("Intract_Item").fade_alpha(), 1.0f);
+    EXPECT_GE(game.component<TextLabel>("Intract_Text").fade_alpha(), 1.0f);
 }
 
 TEST_F(Notice, ASecondPickupReplacesTheFirst) {

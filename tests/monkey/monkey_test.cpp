@@ -1,68 +1,60 @@
-// Long runs of random taps, drags and waits on every scene: nothing may crash, and a level's bar
-// keeps its shape (each slot image under its cell or being dragged, the slot past the end of the
-// list blank after a frame, a stack icon listed once).
+// Long runs of random taps, drags, waits and walkthrough starts on every scene: nothing may
+// crash, and a level's bar keeps its shape (see tools/escape_monkey/monkey.h for what is
+// checked after every event). escape-monkey runs the same for millions of events.
 
-#include <set>
+#include "tools/escape_monkey/monkey.h"
 
-#include "levels/framework/level_controller.h"
-#include "tests/support/test_game.h"
+#include <gtest/gtest.h>
+
+#include "game/session.h"
+#include "platform/ui.h"
 
 namespace ge::testing {
 namespace {
 
-LevelController* level_in(Scene& scene) {
-    for (SceneObject* o : scene.all_objects())
-        for (const auto& c : o->components())
-            if (auto* level = dynamic_cast<LevelController*>(c.get())) return level;
-    return nullptr;
-}
-
-void expect_bar_in_shape(LevelController& level, const std::string& where) {
-    std::set<const UiImage*> stacks;
-    for (const Stack& s : level.rules.stacks) stacks.insert(s.icon.get());
-    for (const UiImage* icon : stacks)
-        EXPECT_LE(std::count(level.Slots.begin(), level.Slots.end(), icon), 1) << where;
-    for (int i = 0; i < LevelController::kSlots; ++i) {
-        SceneObject* parent = level.slot[i]->object().parent();
-        EXPECT_TRUE(parent == level.slot_parent[i].get() || parent == level.Ideal_Parent.get())
-            << where << " slot " << i + 1;
-    }
-}
-
 class Monkey : public ::testing::TestWithParam<int> {};
 
 TEST_P(Monkey, RandomPlayNeitherCrashesNorBendsTheBar) {
-    TestGame game;
-    if (!game.engine.build_entry(GetParam())) GTEST_SKIP() << "no scene " << GetParam();
-    game.load(std::to_string(GetParam()));
-    Random random(1000 + GetParam());
-    for (int step = 0; step < 1500; ++step) {
-        if (game.engine.build_index_current() != GetParam()) game.load(std::to_string(GetParam()));
-        const Vec2 at{static_cast<float>(random.range(0, 1920)),
-                      static_cast<float>(random.range(0, 1080))};
-        switch (random.range(0, 4)) {
-            case 0:
-                game.tap(at);
-                break;
-            case 1:
-                game.drag({static_cast<float>(random.range(480, 1440)), 1000.0f}, at);
-                break;
-            case 2:
-                game.frames(random.range(1, 30));
-                break;
-            case 3:
-                game.drag(at, {at.x + random.range(-200, 200), at.y + random.range(-200, 200)});
-                break;
-        }
-        if (game.engine.time_scale() == 0 && random.range(0, 10) == 0)
-            game.engine.set_time_scale(1);
-        if (LevelController* level = level_in(*game.engine.scene()))
-            expect_bar_in_shape(*level, "step " + std::to_string(step));
-        if (::testing::Test::HasFailure()) break;
+    Session session;
+    std::string error;
+    ASSERT_TRUE(session.read_build_index(error)) << error;
+    const BuildEntry* entry = session.engine().build_entry(GetParam());
+    if (!entry) GTEST_SKIP() << "no scene " << GetParam();
+    for (std::uint64_t seed : {1, 2}) {
+        monkey::Monkey play(session.engine(), entry->name, seed,
+                            monkey::walkthroughs_for(session.engine(), entry->name));
+        const monkey::Report report = play.run(4000);
+        EXPECT_TRUE(report.ok()) << entry->name << " seed " << seed << ": "
+                                 << (report.ok() ? "" : report.faults.front());
+        EXPECT_EQ(report.events, 4000);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, Monkey, ::testing::Range(0, 12));
+
+// The checks themselves: a bar bent by hand is reported.
+TEST(MonkeyChecks, ASlotLeftOnTheDragLayerOrABlankSlotBeforeTheEndIsAFault) {
+    Session session;
+    std::string error;
+    ASSERT_TRUE(session.read_build_index(error)) << error;
+    LoadReport report;
+    ASSERT_TRUE(session.engine().load_scene("fixture", report)) << report.text();
+    Engine& engine = session.engine();
+    EXPECT_TRUE(monkey::Monkey::bar_faults(engine, true, true).empty());
+    SceneObject& key = *engine.scene()->find("Key_Obj");
+    engine.pointer_down(key.position());
+    engine.pointer_up(key.position());
+    for (int i = 0; i < 12; ++i) engine.step(1.0 / 60);
+    ASSERT_TRUE(monkey::Monkey::bar_faults(engine, true, true).empty());
+
+    UiImage& slot_1 = *engine.scene()->find("slot_1")->get<UiImage>();
+    slot_1.sprite = nullptr;  // blank before the end of the list
+    slot_1.object().set_parent(engine.scene()->find("Ideal_Parent"));  // left on the drag layer
+    const auto faults = monkey::Monkey::bar_faults(engine, true, true);
+    ASSERT_EQ(faults.size(), 2u);
+    EXPECT_EQ(faults[0], "slot 1 is not under its cell with the pointer up");
+    EXPECT_EQ(faults[1], "slot 1 shows nothing but entry 1 is \"fixture_key\"");
+}
 
 }  // namespace
 }  // namespace ge::testing

@@ -291,7 +291,9 @@ TEST_F(Placements, EachItemFitsOnlyAtItsPlaceInItsRoom) {
         drag_item_to(c.icon, c.placeholder);
         EXPECT_TRUE(logged(c.success));
         EXPECT_EQ(slot_of(c.icon), 0);
-        if (c.shown_after) EXPECT_TRUE(shown(c.shown_after));
+        if (c.shown_after) {
+            EXPECT_TRUE(shown(c.shown_after));
+        }
     }
 }
 

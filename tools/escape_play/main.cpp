@@ -61,7 +61,7 @@ ge::play::RunResult play(const Options& options, const ge::play::Script& script,
 
     ge::play::RunResult result;
     for (const auto& problem : session.content().problems())
-        result.notes.push_back("content: " + problem);
+        std::cerr << "escape-play: " << problem << '\n';
     std::string error;
     if (!session.read_build_index(error)) {
         result.failures.push_back(script.file + ": cannot read the build index: " + error);

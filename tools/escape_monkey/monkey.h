@@ -1,0 +1,72 @@
+#pragma once
+// Long random play on one scene: taps and drags at random points and on shown objects, drags of
+// bar slots onto objects, waits, pauses and resumes, and now and then the start of the level's
+// walkthrough followed by random drops. After every event it checks the bar: slot i shows
+// entry i of the list once the refills are due (a level's bar), the slot past the end is blank
+// after a frame, no slot is left on the drag layer once the pointer is up, and no item is
+// listed twice.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "play_script/play_script.h"
+
+namespace ge {
+
+class InventoryBar;
+
+namespace monkey {
+
+struct Report {
+    long events = 0;
+    long frames = 0;
+    long walkthrough_prefixes = 0;
+    std::vector<std::string> faults;  // "event 123 (drag ...): slot 3 shows ... but entry 3 is ..."
+    std::vector<std::string> last_events;  // the events before the first fault, oldest first
+    bool ok() const { return faults.empty(); }
+};
+
+class Monkey {
+  public:
+    // Plays the scene (a build index or name) already known to the engine's build index.
+    // `walkthrough`: a script whose first lines may be played before random play resumes.
+    Monkey(Engine& engine, std::string scene, std::uint64_t seed,
+           std::vector<play::Script> walkthroughs = {});
+
+    // Plays `events` events, stopping at the first fault.
+    Report run(long events);
+
+    // The bar's faults as they stand; `after_frame`: a frame has passed since the last input,
+    // `settled`: long enough for the delayed refills.
+    static std::vector<std::string> bar_faults(const Engine& engine, bool after_frame,
+                                               bool settled);
+
+  private:
+    void event();
+    void reload();
+    void frames(int n);
+    Vec2 somewhere();
+    Vec2 some_object();
+    Vec2 some_slot();
+    void tap(Vec2 at);
+    void drag(Vec2 from, Vec2 to);
+    void walkthrough_prefix();
+    void check(bool after_frame, bool settled);
+
+    Engine* engine_;
+    std::string scene_;
+    Random random_;
+    std::vector<play::Script> walkthroughs_;
+    Report report_;
+    std::string last_;                 // the event being played, for fault messages
+    std::vector<std::string> recent_;  // the last events played
+    double last_input_ = 0.0;          // game time of the last tap, drag or key
+};
+
+// The walkthrough scripts of a level: tests/scripts/<scene name>/walkthrough*.play.
+std::vector<play::Script> walkthroughs_for(const Engine& engine, const std::string& scene);
+
+}  // namespace monkey
+}  // namespace ge
