@@ -12,7 +12,7 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_VSYNC=0
 
 echo "== under the sanitizers =="
 # The desktop too, on SDL's dummy drivers: a leak in the sprite cache shows in its tests.
-GE_BUILD_DIR=build-asan ./scripts/build.sh -DGE_SANITIZE=ON -DGE_BENCHMARKS=OFF
+GE_BUILD_DIR=build-asan ./scripts/build.sh -DGE_SANITIZE=ON -DGE_DESKTOP=ON -DGE_BENCHMARKS=OFF
 (cd build-asan && ctest --output-on-failure -j "$(nproc)")
 
 echo "== fuzzing, a few seconds a target =="
