@@ -308,10 +308,11 @@ Runner::Outcome Runner::screenshot(const std::string& file) {
     const fs::path dir = screenshot_dir.empty() ? fs::path(".") : screenshot_dir;
     const fs::path root = fs::canonical(dir, ec);
     if (ec || !fs::is_directory(root)) return {false, "no screenshot folder " + dir.string(), {}};
-    const fs::path path = dir / file;
-    const fs::path folder = fs::canonical(path.parent_path(), ec);
+    const fs::path path = screenshot_dir / file;  // as the writer is given it
+    const fs::path parent = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const fs::path folder = fs::canonical(parent, ec);
     if (ec || !fs::is_directory(folder))
-        return {false, "no folder " + path.parent_path().string() + " (screenshots make none)", {}};
+        return {false, "no folder " + parent.string() + " (screenshots make none)", {}};
     const fs::path inside = folder.lexically_relative(root);
     if (inside.empty() || *inside.begin() == "..")
         return {false, path.string() + " leads out of the screenshot folder " + dir.string(), {}};

@@ -1,5 +1,6 @@
 #include "renderer/renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/sprite.h"
@@ -89,7 +90,9 @@ void Renderer::draw_item(const DrawItem& item, const Viewport& view) {
 void Renderer::draw_text(const DrawItem& item, const Viewport& view) {
     const int pixels = static_cast<int>(std::lround(item.font_size * view.scale));
     if (item.text.empty() || pixels <= 0) return;
-    const int wrap = item.rect.w > 0 ? static_cast<int>(std::ceil(item.rect.w * view.scale)) : 0;
+    // A label wider than any output wraps nowhere; the cast stays within an int.
+    const float width = std::min(item.rect.w * view.scale, 16384.0f);
+    const int wrap = width > 0 ? static_cast<int>(std::ceil(width)) : 0;
     TextCache::Text t = texts_.text(item.text, pixels, wrap, item.align);
     if (!t.texture) return;
 

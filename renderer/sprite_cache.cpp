@@ -21,6 +21,7 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, const ContentLibrary& content)
     : renderer_(renderer), content_(&content), textures_(kTextureBudget) {}
 
 int SpriteCache::raster_size(float pixels) {
+    if (!(pixels < kLargestRaster)) return kLargestRaster;  // huge sizes too, and NaN
     int n = static_cast<int>(std::ceil(pixels));
     if (n <= 16) return 16;
     int step = 8;

@@ -11,7 +11,8 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_VSYNC=0
 (cd build && ctest --output-on-failure -j "$(nproc)")
 
 echo "== under the sanitizers =="
-GE_BUILD_DIR=build-asan ./scripts/build.sh -DGE_SANITIZE=ON -DGE_DESKTOP=OFF -DGE_BENCHMARKS=OFF
+# The desktop too, on SDL's dummy drivers: a leak in the sprite cache shows in its tests.
+GE_BUILD_DIR=build-asan ./scripts/build.sh -DGE_SANITIZE=ON -DGE_DESKTOP=ON -DGE_BENCHMARKS=OFF
 (cd build-asan && ctest --output-on-failure -j "$(nproc)")
 
 echo "== fuzzing, a few seconds a target =="

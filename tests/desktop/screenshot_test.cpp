@@ -154,6 +154,17 @@ TEST_F(ScreenshotTest, AMissingSpriteIsAMagentaPlaceholder) {
     SDL_FreeSurface(shot);
 }
 
+// Sizes far beyond any screen are drawn clipped, never cast into an int that cannot hold them.
+TEST_F(ScreenshotTest, AnObjectOrLabelOfAbsurdSizeDrawsLikeAnyOther) {
+    load(R"({"name": "Huge", "pos": [400, 300], "size": [1e30, 1e30],
+             "components": [{"type": "UiImage", "sprite": "Solid_Red"}]},
+            {"name": "Wide", "pos": [400, 300], "size": [3e38, 40],
+             "components": [{"type": "TextLabel", "text": "wide", "size": 1000}]})");
+    SDL_Surface* shot = shoot();
+    ASSERT_NE(shot, nullptr);
+    SDL_FreeSurface(shot);
+}
+
 TEST_F(ScreenshotTest, AnUnwritableFileOrAMissingFolderIsAnErrorAndNoFolderIsMade) {
     load(R"({"name": "Red", "pos": [400, 300], "size": [200, 100],
              "components": [{"type": "UiImage", "sprite": "Solid_Red"}]})");
