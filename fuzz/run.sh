@@ -4,6 +4,8 @@
 # fails the run; the input that caused it is kept in build-fuzz/crashes/.
 #   ./fuzz/run.sh            # every target, 5 s each (what ./scripts/test.sh runs)
 #   ./fuzz/run.sh 3600 scene_play   # one target for an hour
+# The random seed is 1 unless GE_FUZZ_SEED says otherwise, so a short run explores the same way
+# every time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-5}
@@ -37,6 +39,7 @@ for target in "${targets[@]}"; do
   echo "== fuzz $target for ${seconds}s =="
   # Includes in scenes are read relative to the scene folder, as the game reads them.
   (cd content/scenes && "../../$build/fuzz/${target}_fuzzer" "../../$corpus" \
-      -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+      -max_total_time="$seconds" -seed="${GE_FUZZ_SEED:-1}" -timeout=20 -rss_limit_mb=2048 \
+      -print_final_stats=1 \
       -artifact_prefix="../../$build/crashes/${target}-" 2>&1 | tail -n 12)
 done
