@@ -1,0 +1,135 @@
+// What the page reads from the core: the draw list as floats and strings, and the host's
+// requests as JSON events.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "frontends/web/core/draw_export.h"
+#include "frontends/web/core/page_host.h"
+#include "platform/sprite.h"
+
+namespace {
+
+using ge::web::DrawExport;
+
+ge::DrawItem item(ge::DrawItem::Kind kind, const ge::Sprite* sprite, std::string text = {}) {
+    ge::DrawItem d;
+    d.kind = kind;
+    d.sprite = sprite;
+    d.text = std::move(text);
+    d.rect = {10, 20, 300, 40};
+    d.rotation = 90;
+    d.tint = {0.5f, 2.0f, -1.0f, 0.25f};
+    d.font_size = 36;
+    d.align = 2;
+    return d;
+}
+
+TEST(DrawExport, EachItemIsItsKindRectangleTurnTintSizeAlignAndString) {
+    const ge::Sprite barrel{"Barrel_Icon", false};
+    const ge::Sprite lost{"Lost_Icon", true};
+    DrawExport out;
+    out.fill({item(ge::DrawItem::Kind::sprite, &barrel), item(ge::DrawItem::Kind::sprite, &lost),
+              item(ge::DrawItem::Kind::text, nullptr, "Sword Picked Up"),
+              item(ge::DrawItem::Kind::rect, nullptr)});
+    ASSERT_EQ(out.count(), 4);
+    const std::vector<float>& f = out.items();
+    struct Expected {
+        float kind;
+        std::string string;
+    };
+    const Expected expected[] = {
+        {0, "Barrel_Icon"}, {3, "Lost_Icon"}, {1, "Sword Picked Up"}, {2, ""}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const float* v = f.data() + i * DrawExport::kFields;
+        EXPECT_EQ(v[0], expected[i].kind);
+        EXPECT_EQ((std::vector<float>(v + 1, v + 12)),
+                  (std::vector<float>{10, 20, 300, 40, 90, 0.5f, 1, 0, 0.25f, 36, 2}))
+            << "the tint is clamped for drawing";
+        EXPECT_EQ(out.string(static_cast<int>(v[12])), expected[i].string);
+    }
+}
+
+TEST(DrawExport, AStringKeepsItsNumberFromFrameToFrame) {
+    const ge::Sprite barrel{"Barrel_Icon", false};
+    DrawExport out;
+    out.fill({item(ge::DrawItem::Kind::text, nullptr, "0m : 1s"),
+              item(ge::DrawItem::Kind::sprite, &barrel)});
+    const float clock = out.items()[12];
+    const float sprite = out.items()[DrawExport::kFields + 12];
+    out.fill({item(ge::DrawItem::Kind::sprite, &barrel),
+              item(ge::DrawItem::Kind::text, nullptr, "0m : 2s")});
+    EXPECT_EQ(out.items()[12], sprite);
+    EXPECT_NE(out.items()[DrawExport::kFields + 12], clock);
+    EXPECT_EQ(out.string(static_cast<int>(clock)), "0m : 1s") << "old numbers stay valid";
+    EXPECT_EQ(out.strings(), 3);
+}
+
+std::vector<nlohmann::json> events(ge::web::PageHost& host) {
+    std::string text = host.take_events();
+    if (text.empty()) return {};
+    return nlohmann::json::parse(text).get<std::vector<nlohmann::json>>();
+}
+
+TEST(PageHost, EveryRequestIsOneEventAndTakingThemEmptiesTheQueue) {
+    ge::web::PageHost host;
+    host.play("bgm", "music", true);
+    host.stop("bgm", "music");
+    host.set_mixer_parameter("effects", "MyExposedParam", -80);
+    host.open_link("https://example.com/");
+    host.quit();
+    const auto got = events(host);
+    ASSERT_EQ(got.size(), 5u);
+    EXPECT_EQ(got[0], (nlohmann::json{
+                          {"event", "play"}, {"clip", "bgm"}, {"group", "music"}, {"loop", true}}));
+    EXPECT_EQ(got[1], (nlohmann::json{{"event", "stop"}, {"clip", "bgm"}, {"group", "music"}}));
+    EXPECT_EQ(got[2]["decibels"], -80);
+    EXPECT_EQ(got[3]["url"], "https://example.com/");
+    EXPECT_EQ(got[4]["event"], "quit");
+    EXPECT_EQ(host.take_events(), "");
+}
+
+TEST(PageHost, TheCursorIsSentWhenItChangesNotEveryFrameItIsAskedFor) {
+    ge::web::PageHost host;
+    const ge::Sprite cursor{"Castle_Cursor", false};
+    const ge::Sprite lost{"Lost_Cursor", true};
+    for (int frame = 0; frame < 3; ++frame)
+        host.set_cursor(&cursor, {6, 4}, ge::CursorMode::automatic);
+    host.set_cursor(&cursor, {6, 4}, ge::CursorMode::force_software);
+    host.set_cursor(&lost, {0, 0}, ge::CursorMode::force_software);  // a missing sprite: none
+    const auto got = events(host);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0], (nlohmann::json{{"event", "cursor"},
+                                      {"sprite", "Castle_Cursor"},
+                                      {"x", 6},
+                                      {"y", 4},
+                                      {"software", false}}));
+    EXPECT_EQ(got[1]["software"], true);
+    EXPECT_EQ(got[2]["sprite"], "");
+}
+
+TEST(DriverFinger, IsBusyFromEachTouchOrPictureUntilTheDriverHasDoneIt) {
+    ge::web::PageHost host;
+    ge::web::DriverFinger finger(host);
+    EXPECT_FALSE(finger.busy());
+    finger.down({960, 540});
+    EXPECT_TRUE(finger.busy());
+    finger.screenshot("shot.png");
+    finger.done();
+    EXPECT_TRUE(finger.busy());
+    finger.done();
+    EXPECT_FALSE(finger.busy());
+    finger.done();  // one too many changes nothing
+    EXPECT_FALSE(finger.busy());
+    const auto got = events(host);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0],
+              (nlohmann::json{{"event", "touch"}, {"kind", "down"}, {"x", 960}, {"y", 540}}));
+    EXPECT_EQ(got[1], (nlohmann::json{{"event", "screenshot"}, {"file", "shot.png"}}));
+}
+
+}  // namespace
