@@ -82,10 +82,6 @@ function sprites_waiting(core, items, count) {
 }
 
 function run(core, list) {
-  const pointer = listen(canvas, core, () => view, () => sound.unlock());
-  window.addEventListener('keydown', (e) => {
-    if (!e.repeat) core.key(key_name(e));
-  });
 
   let last = null;  // time of the last frame; null: the next one is a plain 1/60 s
   document.addEventListener('visibilitychange', () => { last = null; });
@@ -148,6 +144,11 @@ function run(core, list) {
   // before. Then the other sprites and the sounds load.
   let shown = false;
   const show_by = performance.now() + 2000;
+  const pointer = listen(canvas, core, () => view, () => sound.unlock(), () => act(core.events()));
+  window.addEventListener('keydown', (e) => {
+    if (!e.repeat) core.key(key_name(e));
+  });
+
   const frame = (now) => {
     requestAnimationFrame(frame);
     if (!shown) {

@@ -7,8 +7,10 @@ import { to_canvas, inside } from './view.js';
 const DOWN = 0, MOVE = 1, UP = 2;
 
 // `core`: the core's functions; `view()`: the fitted game area; `on_first_press()`: called
-// inside the first press's handler (browsers unlock sound only there).
-export function listen(canvas, core, view, on_first_press) {
+// inside the first press's handler (browsers unlock sound only there); `after_input()`: right
+// after the game has had the event, so what it asks for (a link, a sound) happens inside the
+// handler of the player's own gesture.
+export function listen(canvas, core, view, on_first_press, after_input) {
   let active = null;  // the pointer id driving the game
   let last = null;    // where it was last, in canvas pixels
   let unlocked = false;
@@ -32,6 +34,7 @@ export function listen(canvas, core, view, on_first_press) {
     if (e.pointerType === 'touch') ++state.touches;
     try { canvas.setPointerCapture(e.pointerId); } catch (_) { /* already gone */ }
     core.pointer(DOWN, p.x, p.y);
+    after_input();
   }, { passive: false });
 
   canvas.addEventListener('pointermove', (e) => {
@@ -41,6 +44,7 @@ export function listen(canvas, core, view, on_first_press) {
     if (e.pointerId === active) {
       last = p;
       core.pointer(MOVE, p.x, p.y);
+      after_input();
     } else if (active === null && e.pointerType === 'mouse') {
       core.pointer(MOVE, p.x, p.y);  // hover
     }
@@ -52,6 +56,7 @@ export function listen(canvas, core, view, on_first_press) {
     active = null;
     const p = e.type === 'pointercancel' ? last : point(e);
     core.pointer(UP, p.x, p.y);
+    after_input();
   };
   canvas.addEventListener('pointerup', end, { passive: false });
   canvas.addEventListener('pointercancel', end, { passive: false });

@@ -23,9 +23,11 @@ function find_chromium(given) {
 }
 
 // `viewport`: another screen size in CSS pixels (the phone held upright, for example).
+// Nothing but the local server is ever reached: requests to other hosts (a link the game
+// opens, for example) are seen and stopped.
 async function launch_phone(given, profile, viewport) {
   const root = typeof process.getuid === 'function' && process.getuid() === 0;
-  return chromium.launchPersistentContext(profile, {
+  const context = await chromium.launchPersistentContext(profile, {
     executablePath: find_chromium(given),
     headless: true,
     chromiumSandbox: !root,  // Chromium's sandbox cannot run as root: only then without it
@@ -36,6 +38,8 @@ async function launch_phone(given, profile, viewport) {
     ...PHONE,
     ...(viewport ? { viewport } : {}),
   });
+  await context.route((url) => url.hostname !== '127.0.0.1', (route) => route.abort());
+  return context;
 }
 
 module.exports = { launch_phone, PHONE };
