@@ -124,6 +124,11 @@ void SceneReader::read_object(const json& o, SceneObject* parent, const std::str
     const std::string key = parent_key + "/" + name_it->get<std::string>();
     if (nesting >= kMaxObjectNesting)
         return fail(key, "objects nest deeper than " + std::to_string(kMaxObjectNesting));
+    if (++objects_ > kMaxObjects) {
+        if (objects_ == kMaxObjects + 1)
+            fail(key, "more than " + std::to_string(kMaxObjects) + " objects in one scene");
+        return;
+    }
     static const std::set<std::string> known = {"name",       "tag",      "shown",  "pos",
                                                 "size",       "rotation", "layer",  "order",
                                                 "components", "children", "comment"};

@@ -24,6 +24,8 @@ inline constexpr int kMaxIncludeDepth = 8;
 // Objects below objects, counted across includes; keeps every walk of the tree shallow.
 inline constexpr int kMaxObjectNesting = 32;
 inline constexpr int kMaxParticles = 1000;
+// Objects in one scene, includes counted: a level has a few hundred.
+inline constexpr int kMaxObjects = 10000;
 
 inline std::string in_quotes(const std::string& s) {
     return "'" + s + "'";
@@ -131,6 +133,7 @@ class SceneReader {
     Scene* scene_ = nullptr;
     std::vector<PendingBindings> bindings_;
     std::vector<PendingScript> scripts_;
+    int objects_ = 0;  // read so far
 };
 
 }  // namespace ge::scene_reading

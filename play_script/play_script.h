@@ -187,10 +187,13 @@ class Runner {
     static constexpr int kUntilTries = 12;
     static constexpr double kUntilSpacing = 0.5;  // seconds between tries
     static constexpr int kSeekPresses = 40;
+    // However its lines add up, a script ends after 4 hours of frames, never running on for days.
+    static constexpr long kLongestScriptFrames = 4L * 3600 * 60;
 
     explicit Runner(Engine& engine);
 
     ScreenshotWriter screenshot_writer = write_draw_list_text;
+    long most_frames = kLongestScriptFrames;  // a script that would play longer fails there
     std::filesystem::path screenshot_dir = ".";
     // Where taps and drags go; the engine's own pointer path unless a host sets its finger.
     void set_finger(Finger* finger) { finger_ = finger ? finger : &engine_finger_; }
@@ -270,6 +273,7 @@ class Runner {
     bool frame_owed_ = false;    // a touch went out: its frame steps once the finger is idle
     bool finished_ = true;
     long frames_ = 0;
+    long first_frame_ = 0;  // frames_ when the script began
     // Positions in everything the log was written, counting its dropped lines.
     std::uint64_t log_mark_ = 0;       // lines before this were seen by an earlier `expect log`
     std::uint64_t log_match_end_ = 0;  // just past the line the last log check matched

@@ -94,6 +94,7 @@ void Runner::begin(const Script& script) {
     frame_owed_ = false;
     stop_requested_ = false;
     finished_ = false;
+    first_frame_ = frames_;
 
     bool starts_with_scene =
         !script_.commands.empty() && script_.commands.front().kind == Kind::scene;
@@ -117,6 +118,14 @@ bool Runner::advance() {
                 result_.failures.push_back(script_.file + ":" +
                                            std::to_string(script_.commands[next_line_].line) +
                                            ": stopped before this line");
+            finished_ = true;
+            break;
+        }
+        if (frames_ - first_frame_ >= most_frames) {
+            const int line = line_ ? line_->line : 0;
+            result_.failures.push_back(script_.file + ":" + std::to_string(line) +
+                                       ": the script has played " + std::to_string(most_frames) +
+                                       " frames, the most a script may");
             finished_ = true;
             break;
         }

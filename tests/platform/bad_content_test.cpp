@@ -63,6 +63,12 @@ std::string nested_children(int depth) {
     return text + "]}";
 }
 
+std::string many_objects(int count) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < count; ++i) text += std::string(i ? ", " : "") + R"({"name": "O"})";
+    return text + "]}";
+}
+
 TEST_F(BadContent, FilesThatAreNotFilesOrNeverEndFailTheLoad) {
     struct Case {
         const char* file;
@@ -76,6 +82,7 @@ TEST_F(BadContent, FilesThatAreNotFilesOrNeverEndFailTheLoad) {
          "include: includes nest deeper than 8"},
         {"deep_children.json", nested_children(10000), "(top): nests deeper than 100 levels"},
         {"nested_objects.json", nested_children(40), "objects nest deeper than 32"},
+        {"crowded.json", many_objects(10001), "objects/O: more than 10000 objects in one scene"},
         {"huge_number.json", R"({"objects": [{"name": "A", "pos": [1e400, 0]}]})",
          "number overflow parsing '1e400'"},
     };

@@ -178,6 +178,14 @@ TEST(PlayScriptWait, StepsSixtyFramesASecondAndWaitsUntilAConditionHolds) {
     EXPECT_NEAR(game.engine.time() - start, 2.0, 2.5 / 60);
 }
 
+TEST(PlayScriptWait, AScriptEndsOnceItHasPlayedTheMostFramesAScriptMay) {
+    tiny::Game game;
+    game.runner.most_frames = 600;
+    auto result = game.play("wait 6\nwait 6\nexpect shown Barrel_Obj\n");
+    EXPECT_EQ(result.failures,
+              Strings{"walk.play:2: the script has played 600 frames, the most a script may"});
+}
+
 TEST(PlayScriptWait, GivesUpAfterThirtySeconds) {
     tiny::Game game;
     double start = game.engine.time();
