@@ -37,6 +37,7 @@ Core& core() {
 bool new_session(std::string& error) {
     Core& c = core();
     c.runner.reset();
+    if (c.session) c.host.post(R"({"event": "silence"})");  // the old game's sounds end with it
     c.session.reset();
     SessionPaths paths;
     paths.content = kContent;

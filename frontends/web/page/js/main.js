@@ -100,7 +100,11 @@ function run(core, list) {
   page.script_frames = () => core.script_frames();
   page.touches = () => pointer.touches;
   page.clock = () => core.clock();
-  page.sounds = () => ({ listed: list.sounds.length, decoded: sound.clips.size });
+  page.sounds = () => ({
+    listed: list.sounds.length, decoded: sound.clips.size,
+    state: sound.context ? sound.context.state : 'none', unlocked: !!sound.unlocked,
+    playing: sound.playing.filter((p) => !p.ended).map((p) => `${p.clip} ${p.group}${p.loop ? ' loop' : ''}`),
+  });
   page.to_client = (x, y) => to_client(view, x, y);
 
   const driver = (event) => {
@@ -117,6 +121,7 @@ function run(core, list) {
       switch (e.event) {
         case 'play': sound.play(e.clip, e.group, e.loop); break;
         case 'stop': sound.stop(e.clip); break;
+        case 'silence': sound.stop_all(); break;
         case 'mixer': sound.set_level(e.group, e.decibels); break;
         case 'cursor': cursor.set(e.sprite, e.x, e.y, e.software); break;
         case 'link': open_link(e.url); break;

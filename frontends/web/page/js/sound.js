@@ -80,6 +80,10 @@ export class Sound {
     for (const p of this.playing.filter((q) => q.clip === clip)) this.end(p);
   }
 
+  stop_all() {
+    for (const p of [...this.playing]) this.end(p);
+  }
+
   // -80 dB and below is silence, 0 dB full level.
   set_level(group_name, decibels) {
     if (!this.context) return;
