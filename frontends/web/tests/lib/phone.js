@@ -22,10 +22,11 @@ function find_chromium(given) {
   throw new Error('no Chromium found: install Debian\'s chromium or pass --chromium PATH');
 }
 
-// `viewport`: another screen size in CSS pixels (the phone held upright, for example).
+// `viewport`: another screen size in CSS pixels (the phone held upright, for example);
+// `device`: other device settings (a desktop browser: no touch, not mobile).
 // Nothing but the local server is ever reached: requests to other hosts (a link the game
 // opens, for example) are seen and stopped.
-async function launch_phone(given, profile, viewport) {
+async function launch_phone(given, profile, viewport, device) {
   const root = typeof process.getuid === 'function' && process.getuid() === 0;
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: find_chromium(given),
@@ -37,6 +38,7 @@ async function launch_phone(given, profile, viewport) {
     ],
     ...PHONE,
     ...(viewport ? { viewport } : {}),
+    ...(device || {}),
   });
   await context.route((url) => url.hostname !== '127.0.0.1', (route) => route.abort());
   return context;
