@@ -18,14 +18,26 @@ async function play_script(context, url, script, options) {
     if (message.type() === 'error') problems.push(`console: ${message.text()}`);
   });
 
-  let touches = 0;  // fingers put down on the screen
+  let touches = 0;  // fingers put down on the game area
+  let finger_down = false;  // the finger of this touch is on the screen
   let finish;
   const finished = new Promise((resolve) => { finish = resolve; });
   await page.exposeFunction('geDriver', async (json) => {
     const event = JSON.parse(json);
     if (event.event === 'touch') {
-      if (event.kind === 'down') ++touches;
-      const at = { x: event.client.x, y: event.client.y, id: 1, radiusX: 1, radiusY: 1, force: 1 };
+      // A finger goes down on the screen only; on the game area it must reach the game.
+      const { width, height } = page.viewportSize();
+      const on_screen = (p) => p.x >= 0 && p.y >= 0 && p.x < width && p.y < height;
+      if (event.kind === 'down') {
+        finger_down = on_screen(event.client);
+        if (finger_down && event.x >= 0 && event.y >= 0 && event.x < 1920 && event.y < 1080) ++touches;
+      }
+      if (!finger_down) return;
+      const c = event.client;
+      const at = {
+        x: Math.min(Math.max(c.x, 0), width - 1), y: Math.min(Math.max(c.y, 0), height - 1),
+        id: 1, radiusX: 1, radiusY: 1, force: 1,
+      };
       await cdp.send('Input.dispatchTouchEvent', {
         type: TOUCH_TYPES[event.kind],
         touchPoints: event.kind === 'up' ? [] : [at],
