@@ -148,6 +148,7 @@ function run(core, list) {
   // The first frame shows once its sprites are drawable (or after 2 s); the game does not move
   // before. Then the other sprites and the sounds load.
   let shown = false;
+  let stopped = false;  // the core failed: the last frame stays on screen
   const show_by = performance.now() + 2000;
   const pointer = listen(canvas, core, () => view, () => sound.unlock(), () => act(core.events()));
   window.addEventListener('keydown', (e) => {
@@ -175,9 +176,14 @@ function run(core, list) {
     if (last !== null) page.frame_gaps.push(now - last);
     last = now;
     const steps = script_playing ? page.speed : 1;
-    for (let i = 0; i < steps && driver_busy === 0; ++i) {
-      core.frame(dt);
-      act(core.events());
+    try {
+      for (let i = 0; i < steps && driver_busy === 0 && !stopped; ++i) {
+        core.frame(dt);
+        act(core.events());
+      }
+    } catch (error) {  // the page stays, showing what it last drew
+      stopped = true;
+      report(`the game stopped with an error: ${error.message || error}`);
     }
     if (script_playing && !core.script_playing() && driver_busy === 0) {
       script_playing = false;
@@ -202,5 +208,8 @@ function run(core, list) {
   requestAnimationFrame(frame);
   page.ready = true;
 }
+
+window.addEventListener('error', (e) => report(`the page failed: ${e.message}`));
+window.addEventListener('unhandledrejection', (e) => report(`the page failed: ${e.reason}`));
 
 boot();
