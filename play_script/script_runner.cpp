@@ -170,8 +170,14 @@ bool Runner::advance() {
             touches_.clear();
             waits_ = 0;
             frame_owed_ = false;
-            const Command& at = line_ ? *line_ : script_.commands.at(next_line_ - 1);
-            finish_line(at, {false, std::string("an error: ") + error.what(), {}});
+            const std::string why = std::string("an error: ") + error.what();
+            if (line_ || next_line_ > 0) {
+                finish_line(line_ ? *line_ : script_.commands[next_line_ - 1], {false, why, {}});
+            } else {  // the frame of the first scene, before any line
+                result_.failures.push_back(script_.file +
+                                           ":1: expected the first scene to play, found " + why);
+                finished_ = true;
+            }
         }
     }
     return false;
