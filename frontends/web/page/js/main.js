@@ -81,8 +81,8 @@ function sprites_waiting(core, items, count) {
   return waiting;
 }
 
+// The page's frame loop, and what the console and the test driver may call.
 function run(core, list) {
-
   let last = null;  // time of the last frame; null: the next one is a plain 1/60 s
   document.addEventListener('visibilitychange', () => { last = null; });
   let script_playing = false;
