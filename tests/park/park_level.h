@@ -1,71 +1,31 @@
 #pragma once
-// The park level on its real scene, driven through the entry points a player and the scene
-// use: taps and drags through the pointer path, named operations, frames.
+// The park level on its real scene, with the steps its tests play as a player plays them.
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "game/session.h"
 #include "levels/park/park_main_script.h"
-#include "platform/engine.h"
+#include "tests/support/level_world.h"
 
 namespace ge::testing {
 
-class ParkLevel : public ::testing::Test {
+class ParkLevel : public LevelWorld<Park_Main_Script> {
   public:  // table cases act through these too
-    void SetUp() override {
-        session_ = std::make_unique<Session>();
-        engine_ = &session_->engine();
-        engine_->set_time_scale(1.0f);
-        std::string error;
-        ASSERT_TRUE(session_->read_build_index(error)) << error;
-        ASSERT_TRUE(session_->load_start_scene("4", error)) << error;
-        park_ = object("Park_Canvas").get<Park_Main_Script>();
-        ASSERT_NE(park_, nullptr);
-        frames(1);
-    }
+    void SetUp() override { load_level("4", "Park_Canvas"); }
 
-    Engine& engine() { return *engine_; }
-    Park_Main_Script& park() { return *park_; }
-
-    SceneObject& object(std::string_view name) {
-        SceneObject* o = engine_->scene()->find(name);
-        if (!o) throw std::runtime_error("no object " + std::string(name));
-        return *o;
-    }
-    bool shown(std::string_view name) { return object(name).active_in_hierarchy(); }
+    Park_Main_Script& park() { return level(); }
     std::string text(std::string_view name) { return object(name).get<TextLabel>()->text; }
     std::string sprite_of(std::string_view name) {
         return std::string(sprite_name(object(name).get<UiImage>()->sprite));
     }
-    bool interactable(std::string_view name) { return object(name).get<Button>()->interactable; }
-
-    // A named operation of the level controller, run as the scene would run it.
-    void run(std::string_view operation) { ASSERT_TRUE(engine_->call(*park_, operation)); }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine_->step(1.0 / 60);
-    }
-    void seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
 
     // A finger down and up on the object's centre, through hit testing.
-    void tap(std::string_view name) {
-        const Vec2 at = object(name).position();
-        engine_->pointer_down(at);
-        engine_->pointer_up(at);
-    }
+    void tap(std::string_view name) { game.tap(object(name).position()); }
     bool topmost_at_centre(std::string_view name) {
-        return engine_->hit_test(object(name).position()) == &object(name);
+        return engine().hit_test(object(name).position()) == &object(name);
     }
 
-    UiImage& slot(int n) { return *park_->slot[n - 1]; }
-    std::string slot_sprite(int n) { return std::string(sprite_name(slot(n).sprite)); }
     // What the bar shows from the left, up to the first blank slot.
     std::vector<std::string> bar() {
         std::vector<std::string> shown_items;
@@ -73,19 +33,9 @@ class ParkLevel : public ::testing::Test {
             shown_items.push_back(slot_sprite(n));
         return shown_items;
     }
-    int slot_of(std::string_view sprite) {
-        for (int n = 1; n <= LevelController::kSlots; ++n)
-            if (slot_sprite(n) == sprite) return n;
-        return 0;
-    }
     // A finger on slot n, moved onto the target object and lifted there.
     void drag_slot_to(int n, std::string_view target) {
-        const Vec2 from = slot(n).object().position();
-        const Vec2 to = object(target).position();
-        engine_->pointer_down(from);
-        engine_->pointer_move(from + (to - from) * 0.5f);
-        engine_->pointer_move(to);
-        engine_->pointer_up(to);
+        drag_slot(n, object(target).position());
         frames(1);
     }
     void drag_item_to(std::string_view sprite, std::string_view target) {
@@ -93,18 +43,6 @@ class ParkLevel : public ::testing::Test {
         ASSERT_NE(n, 0) << sprite << " is not in the bar";
         drag_slot_to(n, target);
     }
-
-    bool logged(std::string_view line) {
-        const auto& lines = engine_->log().lines();
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    }
-    bool sound_played(std::string_view clip) {
-        const auto& requests = engine_->headless_host().requests;
-        return std::any_of(requests.begin(), requests.end(), [&](const std::string& r) {
-            return r.rfind("play " + std::string(clip) + " ", 0) == 0;
-        });
-    }
-    void forget_sounds() { engine_->headless_host().requests.clear(); }
 
     // ---- the level's steps, played as a player plays them ----
     void close_instruction() { tap("Instruction_Close_Button"); }
@@ -179,11 +117,6 @@ class ParkLevel : public ::testing::Test {
         tap(dollar);
         frames(1);
     }
-
-  private:
-    std::unique_ptr<Session> session_;
-    Engine* engine_ = nullptr;
-    Park_Main_Script* park_ = nullptr;
 };
 
 }  // namespace ge::testing
