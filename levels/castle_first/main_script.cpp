@@ -208,9 +208,9 @@ Main_Script::Main_Script() {
         {.handler = "Close_Instruction_Panel", .steps = {Hide("InstructiON")}},
         {.handler = "Pickup_Sound", .steps = {Play("Pickup_Audio")}},
         {.handler = "Click_Sound", .steps = {Play("Click_1")}},
-        {"Telescope_Reveal",
-         {Animate("Telescope_Anim", "Telescope_Anim"), Play("Telescope_Audio"),
-          Call("Telescope_Sound"), Set(Telescop_Symbol_Reveal), Lock("Telescope_Button")}},
+        {.handler = "Telescope_Reveal",
+         .steps = {Animate("Telescope_Anim", "Telescope_Anim"), Play("Telescope_Audio"),
+                   Call("Telescope_Sound"), Set(Telescop_Symbol_Reveal), Lock("Telescope_Button")}},
     };
 
     rules.finish = {

@@ -98,33 +98,34 @@ MainScript_Castle_V2::MainScript_Castle_V2() {
                            Run([this] { apply(dummies_back); })};
 
     rules.handlers = {
-        {"Flg_Sound", {Play("Flag_Audio")}},
-        {"Magic_ItemAudio", {Play("Magic_Items_Audio")}},
-        {"Wheel__Audio", {Play("Wheel_Audio")}},
-        {"Eagle__Audio", {Play("Eagle_Audio")}},
-        {"Pickup_Sound", {Play("Pickup_Audio")}},
-        {"Click_Sound", {Play("Click_1")}},
-        {"Telescope_Sound", {Run([this] { engine().remove_later(*Telescope_Audio, 5.0); })}},
-        {"Particle_Check", {Run([this] { chakra_Particle->stop(); })}},
-        {"Instruction_Panel_View", {Show("InstructiON")}},
-        {"Close_Instruction_Panel", {Hide("InstructiON")}},
-        {"Warning_Page_Open", {Show("Warning_Page")}},
-        {"Warning_Page_Close", {Hide("Warning_Page")}},
-        {"Credits_Window_", {Show("Credits_Window")}},
-        {"UG_Open_",
-         {Animate("Wheel_Spin_Anim", "Wheel_Animation"), Show("Room_5_Next_Button"),
-          Hide("UG_Close"), Show("UG_Open")}},
-        {"Disable_Eagle_Anim", {Hide("Eagle_Anim"), Show("Paper_Scrol")}},
-        {"Disable__Left_Water_Anim",
-         {Hide("Water_left_"), Hide("Left_Pot"), Set(left_Flower_mela_Vanthachu),
-          Animate("Flower_Left_Float", "Flower-Left-FLOAT")}},
-        {"Disable__Right_Water_Anim",
-         {Hide("Water_Right_"), Hide("Right_Pot"), Set(Right_Flower_Mela_Vanthachu),
-          Animate("Flower_Right_Float", "Flower-Right-FLOAT")}},
-        {"Clear_Diamond_Count", {Run([this] { upkeep_stacks(); })}},
-        {"Clear_Flower_Stone_Count", {Run([this] { upkeep_stacks(); })}},
-        {"Clear_Wood_Count", {Run([this] { upkeep_stacks(); })}},
-        {"Clear_Red_Gem_Count", {Run([this] { upkeep_stacks(); })}},
+        {.handler = "Flg_Sound", .steps = {Play("Flag_Audio")}},
+        {.handler = "Magic_ItemAudio", .steps = {Play("Magic_Items_Audio")}},
+        {.handler = "Wheel__Audio", .steps = {Play("Wheel_Audio")}},
+        {.handler = "Eagle__Audio", .steps = {Play("Eagle_Audio")}},
+        {.handler = "Pickup_Sound", .steps = {Play("Pickup_Audio")}},
+        {.handler = "Click_Sound", .steps = {Play("Click_1")}},
+        {.handler = "Telescope_Sound",
+         .steps = {Run([this] { engine().remove_later(*Telescope_Audio, 5.0); })}},
+        {.handler = "Particle_Check", .steps = {Run([this] { chakra_Particle->stop(); })}},
+        {.handler = "Instruction_Panel_View", .steps = {Show("InstructiON")}},
+        {.handler = "Close_Instruction_Panel", .steps = {Hide("InstructiON")}},
+        {.handler = "Warning_Page_Open", .steps = {Show("Warning_Page")}},
+        {.handler = "Warning_Page_Close", .steps = {Hide("Warning_Page")}},
+        {.handler = "Credits_Window_", .steps = {Show("Credits_Window")}},
+        {.handler = "UG_Open_",
+         .steps = {Animate("Wheel_Spin_Anim", "Wheel_Animation"), Show("Room_5_Next_Button"),
+                   Hide("UG_Close"), Show("UG_Open")}},
+        {.handler = "Disable_Eagle_Anim", .steps = {Hide("Eagle_Anim"), Show("Paper_Scrol")}},
+        {.handler = "Disable__Left_Water_Anim",
+         .steps = {Hide("Water_left_"), Hide("Left_Pot"), Set(left_Flower_mela_Vanthachu),
+                   Animate("Flower_Left_Float", "Flower-Left-FLOAT")}},
+        {.handler = "Disable__Right_Water_Anim",
+         .steps = {Hide("Water_Right_"), Hide("Right_Pot"), Set(Right_Flower_Mela_Vanthachu),
+                   Animate("Flower_Right_Float", "Flower-Right-FLOAT")}},
+        {.handler = "Clear_Diamond_Count", .steps = {Run([this] { upkeep_stacks(); })}},
+        {.handler = "Clear_Flower_Stone_Count", .steps = {Run([this] { upkeep_stacks(); })}},
+        {.handler = "Clear_Wood_Count", .steps = {Run([this] { upkeep_stacks(); })}},
+        {.handler = "Clear_Red_Gem_Count", .steps = {Run([this] { upkeep_stacks(); })}},
     };
 
     // The finish leaves the time scale alone: the credits come eight seconds later.
@@ -257,16 +258,15 @@ void MainScript_Castle_V2::build_drops() {
         }
     }
 
-    drops.push_back(StackRow{.icon = "Diamond_Icon",
-                             .stack = "Diamond",
-                             .targets = {{"Diamond_Ph_1",
-                                          100,
-                                          &Diamond_1_Placed,
-                                          {Play("Drop_Audio"), Show("Diamond_Pillar_1")}},
-                                         {"Diamond_Ph_2",
-                                          100,
-                                          &Diamond_2_Placed,
-                                          {Play("Drop_Audio"), Show("Diamond_Pillar_2")}}}});
+    drops.push_back(
+        StackRow{.icon = "Diamond_Icon",
+                 .stack = "Diamond",
+                 .targets = {{.placeholder = "Diamond_Ph_1",
+                              .placed = &Diamond_1_Placed,
+                              .steps = {Play("Drop_Audio"), Show("Diamond_Pillar_1")}},
+                             {.placeholder = "Diamond_Ph_2",
+                              .placed = &Diamond_2_Placed,
+                              .steps = {Play("Drop_Audio"), Show("Diamond_Pillar_2")}}}});
     drops.push_back(PlacementRow{.icon = "Wheel_Icon",
                                  .placeholder = "Wheel_Ph",
                                  .steps = {Play("Drop_Audio"), Show("Wheel_On_Wall")},
@@ -314,14 +314,12 @@ void MainScript_Castle_V2::build_drops() {
 
     drops.push_back(StackRow{.icon = "Flower_Stone_Icon",
                              .stack = "Flower_Stone",
-                             .targets = {{"Left_Flower_Stone_Ph",
-                                          100,
-                                          &Left_Flower_Stone_Placed,
-                                          {Play("Drop_Audio"), Show("Left_Stenzil")}},
-                                         {"Right_Flower_Stone_Ph",
-                                          100,
-                                          &Right_Flower_Stone_Placed,
-                                          {Play("Drop_Audio"), Show("Right_Stenzil")}}}});
+                             .targets = {{.placeholder = "Left_Flower_Stone_Ph",
+                                          .placed = &Left_Flower_Stone_Placed,
+                                          .steps = {Play("Drop_Audio"), Show("Left_Stenzil")}},
+                                         {.placeholder = "Right_Flower_Stone_Ph",
+                                          .placed = &Right_Flower_Stone_Placed,
+                                          .steps = {Play("Drop_Audio"), Show("Right_Stenzil")}}}});
     struct Ingredient {
         const char* icon;
         const char* drop;
