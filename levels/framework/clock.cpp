@@ -15,11 +15,6 @@ void LevelController::update_clock() {
     Time_Text->text = clock_text(static_cast<float>(engine().time()) - Start_Time);
 }
 
-std::string LevelController::best_time_text() const {
-    auto it = engine().kept.find("best time " + std::string(type_name()));
-    return it == engine().kept.end() ? Time_Text->text : clock_text(static_cast<float>(it->second));
-}
-
 void LevelController::lock_slots() {
     for (auto& image : slot) {
         if (auto* button = image->object().find_in_children<Button>()) button->interactable = false;
@@ -33,14 +28,14 @@ void LevelController::finish() {
     apply(row.first);
     Time_Text->color = {1.0f, 0.9215686f, 0.0156863f, 1.0f};
     // The clock shows the last time the frame step wrote; the best of this game's runs is kept.
-    const float elapsed = static_cast<float>(engine().time()) - Start_Time;
-    const std::string key = "best time " + std::string(type_name());
-    auto best = engine().kept.find(key);
-    if (best == engine().kept.end() || elapsed < best->second) engine().kept[key] = elapsed;
-    const bool this_run_best = engine().kept[key] == elapsed;
+    const double elapsed = static_cast<float>(engine().time()) - Start_Time;
+    double& best =
+        engine().kept.try_emplace("best time " + std::string(type_name()), elapsed).first->second;
+    const bool best_run = elapsed <= best;
+    if (best_run) best = elapsed;
     if (row.best_time)
-        row.best_time->text =
-            "Your Best Time is  " + (this_run_best ? Time_Text->text : best_time_text());
+        row.best_time->text = "Your Best Time is  " +
+                              (best_run ? Time_Text->text : clock_text(static_cast<float>(best)));
     apply(row.then);
     if (row.show_time_panel) Time_Notification_Panel->set_active(true);
     if (row.hide_notice) Notification_->set_active(false);

@@ -9,7 +9,8 @@ void LevelController::start() {
     Scroll_Bar->value = 1.0f;
     Notification_->set_active(false);
     // The notice comes up with its first fadeout, not before.
-    for (Graphic* g : notice_graphics()) g->set_fade_alpha(0.0f);
+    notice_group_ = notice_graphics();
+    for (Graphic* g : notice_group_) g->set_fade_alpha(0.0f);
     Zoom_Window_Call = false;
     Start_Time = static_cast<float>(engine().time());
 }

@@ -92,8 +92,6 @@ class LevelController : public InventoryBar {
 
     void update_clock();
     void finish();  // the finish row
-    // The best time of this level while the game runs, "Xm : Ys".
-    std::string best_time_text() const;
     // Every slot stops taking taps and drags.
     void lock_slots();
 
@@ -108,6 +106,7 @@ class LevelController : public InventoryBar {
   private:
     FadeAwaySchedule fade_aways_;
     std::vector<Graphic*> notice_graphics() const;
+    std::vector<Graphic*> notice_group_;  // what fadeout and fadeIN fade, gathered at start-up
     void bar_frame_step();
     void reapply_room_placeholders();
 };

@@ -53,11 +53,11 @@ void LevelController::post_message_notice(const std::string& message) {
 }
 
 void LevelController::fadeout() {
-    fade_notice_group(notice_graphics(), NoticeFade::up);
+    fade_notice_group(notice_group_, NoticeFade::up);
 }
 
 void LevelController::fadeIN() {
-    fade_notice_group(notice_graphics(), NoticeFade::away);
+    fade_notice_group(notice_group_, NoticeFade::away);
 }
 
 void LevelController::run_pickup(const PickupRow& row) {
