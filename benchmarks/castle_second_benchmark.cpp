@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "benchmarks/frame_loop.h"
 #include "game/session.h"
 #include "platform/engine.h"
 
@@ -40,14 +41,7 @@ void BM_TowerFrame(benchmark::State& state) {
     engine.call(*level, "Play_Window_Call_");
     engine.call(*level, kRooms[state.range(0)]);
     for (int i = 0; i < 4 * 60; ++i) engine.step(1.0 / 60);  // fades now come due every frame
-    std::size_t items = 0;
-    for (auto _ : state) {
-        engine.step(1.0 / 60);
-        ge::DrawList list = engine.draw_list();
-        items = list.size();
-        benchmark::DoNotOptimize(list.data());
-    }
-    state.counters["draw_items"] = static_cast<double>(items);
+    time_frames(state, engine);
 }
 BENCHMARK(BM_TowerFrame)
     ->Arg(1)

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "benchmarks/frame_loop.h"
 #include "game/session.h"
 #include "platform/engine.h"
 
@@ -42,14 +43,7 @@ void BM_Frame(benchmark::State& state) {
         return;
     }
     engine.step(1.0 / 60);
-    std::size_t items = 0;
-    for (auto _ : state) {
-        engine.step(1.0 / 60);
-        ge::DrawList list = engine.draw_list();
-        items = list.size();
-        benchmark::DoNotOptimize(list.data());
-    }
-    state.counters["draw_items"] = static_cast<double>(items);
+    time_frames(state, engine);
 }
 BENCHMARK(BM_Frame)->Arg(500)->Unit(benchmark::kMicrosecond);
 
