@@ -160,20 +160,18 @@ void InventoryBar::drop_on_stack(const StackRow& r, int n) {
         return std::all_of(r.targets.begin(), r.targets.end(),
                            [](const StackTarget& t) { return *t.placed; });
     };
-    bool placed = false;
     if (*s.count <= s.maximum) {
         for (const StackTarget& target : r.targets) {
             if (*target.placed || !within(moved, target.placeholder, target.radius, true)) continue;
             apply(target.steps, n);
             *target.placed = true;
             *s.count -= 1;
-            placed = true;
             send_home(n);
             if (s.use_up_when_all_placed ? all_placed() : *s.count == 0)
                 use_up(n, s.icon.get(), r.log_slot, true);
         }
     }
-    if (!(moved.position() == home(n))) placed ? send_home(n) : glide_home(n);
+    // A drop that placed nothing glides home with the rest of the drop handler.
 }
 
 }  // namespace ge
