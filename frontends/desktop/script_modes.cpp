@@ -42,6 +42,14 @@ bool load_scene_for(Session& game, const Options& options, bool has_script) {
     return false;
 }
 
+// A script's own `screenshot` lines go into the build's screenshot folder, made when missing.
+void prepare(play::Runner& runner) {
+    runner.screenshot_writer = write_screenshot;
+    runner.screenshot_dir = GE_SCREENSHOT_DIR;
+    std::error_code ec;
+    std::filesystem::create_directories(runner.screenshot_dir, ec);
+}
+
 }  // namespace
 
 int play_script_in_window(Session& game, Window& window, Renderer& renderer, Host& host,
@@ -50,7 +58,7 @@ int play_script_in_window(Session& game, Window& window, Renderer& renderer, Hos
     if (!script || !load_scene_for(game, options, true)) return 1;
 
     play::Runner runner(game.engine());
-    runner.screenshot_writer = write_screenshot;
+    prepare(runner);
     input.game_input = false;  // the script plays, not the mouse
     FrameClock clock;
     auto last_shown = Clock::now() - std::chrono::seconds(1);
@@ -87,7 +95,7 @@ int write_scene_screenshot(Session& game, const Options& options) {
 
     int status = 0;
     play::Runner runner(game.engine());
-    runner.screenshot_writer = write_screenshot;
+    prepare(runner);
     if (script)
         status = report(runner.run(*script), options);
     else

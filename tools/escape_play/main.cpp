@@ -22,7 +22,7 @@ namespace {
 struct Options {
     std::filesystem::path log_file;
     std::filesystem::path content_dir = GE_CONTENT_DIR;
-    std::filesystem::path screenshot_dir = ".";
+    std::filesystem::path screenshot_dir = GE_SCREENSHOT_DIR;
     std::vector<std::filesystem::path> scripts;
 };
 

@@ -3,7 +3,8 @@
 'use strict';
 const { execFileSync } = require('child_process');
 const fs = require('fs');
-const { chromium } = require('playwright-core');
+const { require_package } = require('./packages');
+const { chromium } = require_package('playwright-core');
 
 const PHONE = {
   viewport: { width: 839, height: 412 },
