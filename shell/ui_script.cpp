@@ -27,8 +27,7 @@ void UI_script::Pause() {
     play->set_active(true);
     engine().set_time_scale(0);
     Pause_Window->set_active(true);
-    Credits_Window->set_active(false);
-    credits_Window_On = false;
+    close_credits();
 }
 
 void UI_script::Play() {
@@ -36,8 +35,7 @@ void UI_script::Play() {
     play->set_active(false);
     Pause_Window->set_active(false);
     engine().set_time_scale(1);
-    Credits_Window->set_active(false);
-    credits_Window_On = false;
+    close_credits();
 }
 
 // Mute sets full level and Unmute silence; the scene binds each to the button that fits.
@@ -74,12 +72,24 @@ void UI_script::Home() {
 void UI_script::Credits__Window() {
     if (!Credits_Window->active_self()) {
         Credits_Window->set_active(true);
-        if (inventorylist) inventorylist->Time_Notification_Panel->set_active(false);
+        if (inventorylist && inventorylist->Time_Notification_Panel->active_self()) {
+            inventorylist->Time_Notification_Panel->set_active(false);
+            best_time_behind_credits_ = true;
+        }
         credits_Window_On = true;
     } else {
-        Credits_Window->set_active(false);
-        credits_Window_On = false;
+        close_credits();
     }
+}
+
+// The best-time panel the credits hid after an escape comes back with its level-select
+// button: it is the player's way on.
+void UI_script::close_credits() {
+    Credits_Window->set_active(false);
+    credits_Window_On = false;
+    if (best_time_behind_credits_ && inventorylist)
+        inventorylist->Time_Notification_Panel->set_active(true);
+    best_time_behind_credits_ = false;
 }
 
 }  // namespace ge

@@ -39,6 +39,8 @@ class UI_script : public Component {
 
   private:
     void set_levels(float decibels);
+    void close_credits();
+    bool best_time_behind_credits_ = false;
 };
 
 }  // namespace ge

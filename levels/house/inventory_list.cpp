@@ -48,17 +48,19 @@ inventory_List::inventory_List() {
         item("Knife_Picked_Up", "Knife_Obj", "knife", "Knife Picked Up", "Pickup_Sound", true,
              {Animate("Jadi", "Jadi_Anim_Back_Clip"), Off("Jadi_Obj")}),
         item("Photo_Frame_Picked_Up", "Photo_Frame_Obj", "Photo_Frame_Icn", "Photo Frame Picked Up",
-             "Pickup_Sound", false, {Off("Wood_Box_Obj")}),
-        item("Sack_Picked_up", "Sack_Obj", "Sack_Icon", "Sack Picked Up", "Sack_Pick_Up_Sound",
-             false, {Set(Remove_Photo_Frame_Bool), Off("Large_Safe_Button")}),
+             "Pickup_Sound", false, {Off("Wood_Box_Obj"), Hide("Wood_Box_Room_Frame")}),
+        item(
+            "Sack_Picked_up", "Sack_Obj", "Sack_Icon", "Sack Picked Up", "Sack_Pick_Up_Sound",
+            false,
+            {Set(Remove_Photo_Frame_Bool), Off("Large_Safe_Button"), Hide("Large_Safe_Room_Sack")}),
         item("Tablet_Picked_Up", "Tablet_Obj", "Tablet_Icon", "Tablet Picked Up", "Pickup_Sound",
-             false, {Set(Tablet_Viewed), Off("Drawer_1_Button")}),
+             false, {Set(Tablet_Viewed), Off("Drawer_1_Button"), Hide("Drawer_1_Room_Item")}),
         item("Lever_Picked_Up", "Lever_Obj", "Lever_Icon", "Lever Picked Up", "Pickup_Sound", false,
-             {Off("Drawer_3_Button")}),
+             {Off("Drawer_3_Button"), Hide("Drawer_3_Room_Item")}),
         item("Soap_Picked_Up", "Soap_Obj", "Soap_Icn", "Soap Picked Up", "Pickup_Sound", false,
-             {Off("Drawer_2_Button")}),
+             {Off("Drawer_2_Button"), Hide("Drawer_2_Room_Item")}),
         item("Blade_Picked_Up", "Blade_Obj", "Blade_Icon", "Blade Picked Up", "Pickup_Sound", false,
-             {Off("Drawer_4_Button")}),
+             {Off("Drawer_4_Button"), Hide("Drawer_4_Room_Item")}),
     };
 
     // The rows do not ask whether their placeholder is shown; their conditions gate them. A
@@ -79,7 +81,8 @@ inventory_List::inventory_List() {
     PlacementRow hammer = place(
         "hammer_icon", "ph_1",
         {Animate("Wooden_Box_Anim_Controler", "Wooden_Box_Animation"), Play("nail_pull_sound"),
-         Run([this] { engine().remove_later(*nail_pull_sound, 2.0); }), Later("Photo_Frame", 2.4)},
+         Run([this] { engine().remove_later(*nail_pull_sound, 2.0); }), Later("Photo_Frame", 2.4),
+         Show("Wood_Box_Room_Open")},
         "Hammar_placed", "hammer_Icon");
     hammer.when = active(Wooden_Box_Anim_Controler);
     PlacementRow coin = place("coin_icon", "ph_2",
@@ -89,13 +92,13 @@ inventory_List::inventory_List() {
                               "coin_placed", "Coin");
     coin.radius = 120;
     coin.when = active(Photo_Frame_Anim_Controler);
-    PlacementRow sack = place("sack_icon", "ph_3",
-                              {Show("Sack_On_Machine"), Run([this] {
-                                   if (TextLabel* weight = caption(*Weight_Machine))
-                                       weight->text = "3247";
-                               }),
-                               Set(Weight_Clue_Viewed), Play("Sack_Pick_Up_Sound")},
-                              "Sack_Placed", "Sack_Icon");
+    PlacementRow sack = place(
+        "sack_icon", "ph_3",
+        {Show("Sack_On_Machine"), Run([this] {
+             if (TextLabel* weight = caption(*Weight_Machine)) weight->text = "3247";
+         }),
+         Set(Weight_Clue_Viewed), Play("Sack_Pick_Up_Sound"), Show("Weight_Machine_Room_Sack")},
+        "Sack_Placed", "Sack_Icon");
     sack.needs = {&Weight_Clue_Active};
     PlacementRow knife =
         place("knife_icon", "ph_4",
@@ -176,6 +179,7 @@ inventory_List::inventory_List() {
         Hide("Blade_Large"),
         Hide("Lever_Set"),
         Run([this] { clear_clue_flags(); }),
+        Run([this] { mirror_lever_box(); }),
         Hide("Soap_Large_Clue"),
     };
 
@@ -197,8 +201,6 @@ inventory_List::inventory_List() {
         {.handler = "Wrong__Sound", .steps = {Play("Wrong_Sound")}},
         {.handler = "Instruction_Close", .steps = {Hide("Instruction_Panel")}},
         {.handler = "Photo_Frame", .steps = {Show("Photo_Frame_Obj")}},
-        {.handler = "Jadi_Anim_Back",
-         .steps = {If(Jadi_reveal, Animate("Jadi", "Jadi_Anim_Back_Clip"))}},
     };
 
     // The codes, dial by dial in the order each check reads them.
@@ -216,31 +218,44 @@ inventory_List::inventory_List() {
     const Step unlocks = Play("Door_Open_Sound");
     checks = {
         {.handler = "Large_Safe_Puzzle_Check",
+         .view = "Large_Safe",
          .dials = digits("Number_Safe_B", "6294"),
          .clues = {&Photo_Frame_Viewed},
-         .opens = {Show("Large_Safe_Open"), unlocks},
+         .open_look = {Show("Large_Safe_Open"), Hide("Large_Safe_Check"),
+                       Show("Large_Safe_Room_Open")},
+         .opens = {unlocks},
          .item = {"Photo_Frame_Icon", "Photo_Frame_Icn", "1_Photo_Frame_ICN"}},
         {.handler = "Drawer_1_Puzzle_Check",
+         .view = "Drawer_1_View",
          .dials = digits("Yellow_Button", "3247"),
          .clues = {&Weight_Clue_Viewed},
-         .opens = {Show("Drawer_1_Open"), Off("Weight_Machine_Button"), unlocks}},
+         .open_look = {Show("Drawer_1_Open"), Hide("Drawer_1_Check"), Show("Drawer_1_Room_Open")},
+         .opens = {Off("Weight_Machine_Button"), unlocks}},
         {.handler = "Drawer_2_Puzzle_Check",
+         .view = "Drawer_2_View",
          .dials = join(join(digits("C_B", "FGQJ"), digits("N_B", "QGJF")), digits("L_B", "GFQJ")),
          .clues = {&Paper_Clue_Viewed},
-         .opens = {Show("Drawer_2_Open"), Show("Soap_Obj"), unlocks},
+         .open_look = {Show("Drawer_2_Open"), Show("Soap_Obj"), Hide("Drawer_2_Check"),
+                       Show("Drawer_2_Room_Open")},
+         .opens = {unlocks},
          .keeps = {"Soap_Obj", "Drawer_2_Button"},
          .item = {"paper_Clue_Icon", "paper_Clue_Icon", "paper_Clue_DRAWER"}},
         {.handler = "Drawer_3_Puzzle_Check",
+         .view = "Drawer_3_View",
          .dials = digits("Drawer_3_B", "21"),
          .clues = {&Tablet_Viewed, &Honey_Bee_Clue_Viewed},
-         .opens = {Show("Drawer_3_Open"), Show("Lever_Obj"), Set(Remove_Tablet_Bool),
-                   Off("Honey_Bee_Button"), unlocks},
+         .open_look = {Show("Drawer_3_Open"), Show("Lever_Obj"), Hide("Drawer_3_Check"),
+                       Show("Drawer_3_Room_Open")},
+         .opens = {Set(Remove_Tablet_Bool), Off("Honey_Bee_Button"), unlocks},
          .keeps = {"Lever_Obj", "Drawer_3_Button"},
          .item = {"Tablet_icon", "Tablet_Icon", "2_tABLET_iCN"}},
         {.handler = "Drawer_4_Puzzle_Check",
+         .view = "Drawer_4_View",
          .dials = join(digits("March_B", "31"), digits("June_B", "30")),
          .clues = {&Soap_Clue_Viewed},
-         .opens = {Show("Drawer_4_Open"), Show("Blade_Obj"), unlocks},
+         .open_look = {Show("Drawer_4_Open"), Show("Blade_Obj"), Hide("Drawer_4_Check"),
+                       Show("Drawer_4_Room_Open")},
+         .opens = {unlocks},
          .keeps = {"Blade_Obj", "Drawer_4_Button"},
          .item = {"Soap_Icon", "Soap_Icn", "3_Soap_icn"}},
         {.handler = "Lever_Puzzle_Check",
@@ -254,8 +269,19 @@ inventory_List::inventory_List() {
                    Set(Remove_Blade_Bool), unlocks, Show("Next_Room_Button")},
          .item = {"blade_icon", "Blade_Icon", "4_Blade_icn"}},
     };
-    for (const CodeCheck& code : checks)
+    for (CodeCheck& code : checks) {
         rules.handlers.push_back({code.handler, {Run([this, &code] { check(code); })}});
+        // A solved lock whose close-up opens again shows itself open.
+        for (CloseUpRow& row : rules.close_ups)
+            if (row.handler == code.view)
+                row.steps.push_back(Run([this, &code] {
+                    if (code.solved) show_open(code);
+                }));
+    }
+
+    lever_box_mirror = {{"Lever_Box_Lever_1", "Lever_B1"}, {"Lever_Box_Lever_2", "Lever_B2"},
+                        {"Lever_Box_Lever_3", "Lever_B3"}, {"Lever_Box_Lever_4", "Lever_B4"},
+                        {"Lever_Box_Lever_5", "Lever_B5"}, {"Lever_Box_Cover", "Lever_Panel"}};
 
     drawer_2_letters = {{"C_B1", "F"}, {"C_B2", "G"}, {"C_B3", "Q"}, {"C_B4", "J"},
                         {"N_B1", "Q"}, {"N_B2", "G"}, {"N_B3", "J"}, {"N_B4", "F"},
@@ -282,12 +308,17 @@ void inventory_List::name_rows() {
     LevelController::name_rows();
     for (CodeCheck& code : checks) {
         for (Dial& dial : code.dials) need(dial.button);
+        need(code.open_look);
         need(code.opens);
         need(code.item.icon);
         need(code.keeps.item);
         need(code.keeps.taken_when_off);
     }
     for (auto& [button, letter] : drawer_2_letters) need(button);
+    for (auto& [room, close_up] : lever_box_mirror) {
+        need(room);
+        need(close_up);
+    }
     need(startup);
     need(photo_frame_first_look);
     need(drag_sound);
@@ -299,6 +330,7 @@ const Operations& inventory_List::operations() const {
     static const Operations table = level_operations().with(operations_of({
         {"Jadi_Anim_Reveal", op(&inventory_List::Jadi_Anim_Reveal)},
         {"Soap_Large", op(&inventory_List::Soap_Large)},
+        {"Jadi_Anim_Back", op(&inventory_List::Jadi_Anim_Back)},
     }));
     return table;
 }

@@ -62,7 +62,10 @@ class inventory_List : public LevelController {
 
     // ---- close-ups, puzzles, jar ----
     void Jadi_Anim_Reveal();
-    void Soap_Large() { apply(soap_large); }
+    void Jadi_Anim_Back();
+    // The cut soap's clue, called 1.3 s after the cut: only while the cut soap is still on
+    // screen, so a window closed in between, or another close-up, stays as it is.
+    void Soap_Large();
 
   protected:
     void name_rows() override;
@@ -89,13 +92,21 @@ class inventory_List : public LevelController {
     // A lock judged when its check button is pressed.
     struct CodeCheck {
         std::string handler{};  // "Large_Safe_Puzzle_Check"
+        std::string view{};     // the close-up that shows it, "Large_Safe"; none for the levers
         std::vector<Dial> dials{};
         std::vector<const bool*> clues{};  // flags the player must have earned
-        Steps opens{};
+        // What an opened lock looks like, in its close-up and in the room; shown again each
+        // time its close-up opens.
+        Steps open_look{};
+        Steps opens{};    // the rest of a success: sounds, switches
         Keeps keeps{};    // none when `item` is empty
         HandOver item{};  // none when `sprite` is empty
+        bool solved = false;
     };
     std::vector<CodeCheck> checks;
+    // The room's lever box shows the levers of its close-up: each room image takes the picture
+    // and the shown state of its close-up object whenever the window closes.
+    std::vector<std::pair<Named<SceneObject>, Named<SceneObject>>> lever_box_mirror;
     // Drawer 2's letters, written each time its close-up opens.
     std::vector<std::pair<Named<Button>, std::string>> drawer_2_letters;
     Steps startup;
@@ -105,7 +116,10 @@ class inventory_List : public LevelController {
     Steps soap_large;              // the cut soap's clue
 
     bool dial_reads(const Dial& dial) const;
-    void check(const CodeCheck& code);
+    bool jar_stands_open() const;
+    void check(CodeCheck& code);
+    void show_open(const CodeCheck& code);
+    void mirror_lever_box();
     void hand_over(const HandOver& item);
     void inspect_soap();
     void inspect_photo_frame();

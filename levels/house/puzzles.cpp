@@ -19,6 +19,7 @@ void inventory_List::start() {
     Knife_Sliced = Remove_Blade_Bool = GR_Escape = false;
     Remove_Photo_Frame_Bool = Remove_Tablet_Bool = Remove_Soap_Bool = Remove_Sack_Bool = false;
     Lever_B2->sprite = Lever_Up;  // the placed lever stands up until the player moves it
+    mirror_lever_box();
     Bgm->play();
     if (UiImage* icon = Intract_Item->get<UiImage>()) icon->color = Color::clear();
 }
@@ -39,7 +40,7 @@ bool inventory_List::dial_reads(const Dial& dial) const {
 }
 
 // Every dial in order, then the clues; any miss is only the wrong sound.
-void inventory_List::check(const CodeCheck& code) {
+void inventory_List::check(CodeCheck& code) {
     bool right = std::all_of(code.dials.begin(), code.dials.end(),
                              [this](const Dial& dial) { return dial_reads(dial); });
     right = right && std::all_of(code.clues.begin(), code.clues.end(),
@@ -48,10 +49,17 @@ void inventory_List::check(const CodeCheck& code) {
         Wrong_Sound->play();
         return;
     }
+    code.solved = true;
+    show_open(code);
     apply(code.opens);
+    if (!code.item.sprite.empty()) hand_over(code.item);
+}
+
+// The opened lock with what it holds, unless that has been taken already.
+void inventory_List::show_open(const CodeCheck& code) {
+    apply(code.open_look);
     if (code.keeps.item && !code.keeps.taken_when_off->interactable)
         code.keeps.item->set_active(false);
-    if (!code.item.sprite.empty()) hand_over(code.item);
 }
 
 // The clue item leaves the first slot that shows it; the next frame step closes the bar up.
@@ -68,16 +76,32 @@ void inventory_List::hand_over(const HandOver& item) {
     print(item.missing);
 }
 
+// The jar stands open after its opening move only: the tray's closing move leaves
+// `Jadi_reveal` set, and the jar's next tap then opens it again instead of closing it twice.
+bool inventory_List::jar_stands_open() const {
+    return Jadi->current_state() == "Jadi_Anim_Clip";
+}
+
 void inventory_List::Jadi_Anim_Reveal() {
-    Jadi->play(Jadi_reveal ? "Jadi_Anim_Back_Clip" : "Jadi_Anim_Clip");
-    Jadi_reveal = !Jadi_reveal;
+    const bool open = jar_stands_open();
+    Jadi->play(open ? "Jadi_Anim_Back_Clip" : "Jadi_Anim_Clip");
+    Jadi_reveal = !open;
     apply(jar_sound);
+}
+
+// The tray puts an open jar back and leaves it marked open.
+void inventory_List::Jadi_Anim_Back() {
+    if (Jadi_reveal && jar_stands_open()) Jadi->play("Jadi_Anim_Back_Clip");
+}
+
+void inventory_List::Soap_Large() {
+    if (Soap_Clue_Active) apply(soap_large);
 }
 
 // Before the cut the soap waits for the knife; after it, its clue shows at once.
 void inventory_List::inspect_soap() {
     if (Knife_Sliced) {
-        Soap_Large();
+        apply(soap_large);
         return;
     }
     Soap_Anim_Controler->object().set_active(true);
@@ -90,6 +114,15 @@ void inventory_List::inspect_photo_frame() {
         Photo_Frame_Clue->set_active(true);
     else
         apply(photo_frame_first_look);
+}
+
+void inventory_List::mirror_lever_box() {
+    for (auto& [room, close_up] : lever_box_mirror) {
+        room->set_active(close_up->active_self());
+        UiImage* picture = room->get<UiImage>();
+        const UiImage* shown = close_up->get<UiImage>();
+        if (picture && shown && shown->sprite) picture->sprite = shown->sprite;
+    }
 }
 
 void inventory_List::preset_drawer_2_letters() {

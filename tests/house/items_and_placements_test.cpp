@@ -145,7 +145,7 @@ TEST_F(HouseItems, TheSackWeighsOnlyOnAnOpenWeightMachine) {
     EXPECT_TRUE(level().Weight_Clue_Viewed);
 }
 
-TEST_F(HouseItems, TheSoapClueComesAfterTheCutEvenWhenTheWindowClosedInBetween) {
+TEST_F(HouseItems, AWindowClosedRightAfterTheCutKeepsTheSoapClueOutOfTheNextCloseUp) {
     take("Knife_Picked_Up", "knife");
     object("Soap_Obj").set_active(true);
     take("Soap_Picked_Up", "Soap_Icn");
@@ -156,10 +156,13 @@ TEST_F(HouseItems, TheSoapClueComesAfterTheCutEvenWhenTheWindowClosedInBetween) 
     EXPECT_TRUE(level().Knife_Sliced);
     EXPECT_TRUE(level().Soap_Clue_Viewed);
     run("Zoom_Window_Exit");
+    run("Honey_Bee_Clue_View");
     game.seconds(1.4);
-    EXPECT_FALSE(object("Soap_Anim_Controler").active_self());
-    EXPECT_TRUE(object("Soap_Large_Clue").active_self());
-    EXPECT_FALSE(shown("Soap_Large_Clue"));  // its window is closed
+    EXPECT_FALSE(object("Soap_Large_Clue").active_self());
+    EXPECT_TRUE(shown("Honey_Bee_Clue"));
+    run("Zoom_Window_Exit");
+    game.tap(slot(slot_of("Soap_Icon")).object().position());  // the cut soap shows its clue
+    EXPECT_TRUE(shown("Soap_Large_Clue"));
 }
 
 TEST_F(HouseItems, ALeverGoesBackToItsSlotFromAnySlotWhileTheLeverBoxIsShut) {

@@ -25,18 +25,28 @@ TEST(HouseMenuWiring, AnObjectNamedForTheControllerWithoutItFailsTheLoad) {
     EXPECT_NE(report.text().find("UI_script.inventorylist"), std::string::npos) << report.text();
 }
 
-TEST_F(HouseMenu, TheCreditsButtonHidesTheBestTimePanelAndClosingDoesNotBringItBack) {
+TEST_F(HouseMenu, CreditsAfterTheEscapeGiveBackTheBestTimePanelAndItsLevelSelectButton) {
     run("Great_Escape_");
     ASSERT_TRUE(shown("Time_Notification_Panel"));
     EXPECT_EQ(game.engine.hit_test(object("Credits_Button").position()), &object("Credits_Button"));
+    for (const char* close : {"Menu_Credits_Close", "Menu_Pause"}) {
+        SCOPED_TRACE(close);
+        game.tap("Credits_Button");
+        EXPECT_TRUE(shown("Menu_Credits_Window"));
+        EXPECT_FALSE(shown("Time_Notification_Panel"));
+        game.tap(close);
+        EXPECT_FALSE(shown("Menu_Credits_Window"));
+        EXPECT_TRUE(shown("Time_Notification_Panel"));
+        if (close == std::string("Menu_Pause")) game.tap("Menu_Resume_Button");
+    }
+    EXPECT_EQ(game.engine.hit_test(object("Menu_Back_To_Level_Select").position()),
+              &object("Menu_Back_To_Level_Select"));
+}
+
+TEST_F(HouseMenu, CreditsBeforeTheEscapeLeaveTheBestTimePanelHidden) {
     game.tap("Credits_Button");
-    EXPECT_TRUE(shown("Menu_Credits_Window"));
-    EXPECT_FALSE(shown("Time_Notification_Panel"));
     game.tap("Menu_Credits_Close");
-    EXPECT_FALSE(shown("Menu_Credits_Window"));
     EXPECT_FALSE(shown("Time_Notification_Panel"));
-    game.tap("Credits_Button");
-    EXPECT_TRUE(shown("Menu_Credits_Window"));
 }
 
 TEST_F(HouseMenu, APauseInBetweenDoesNotSwallowTheNextCreditsPress) {

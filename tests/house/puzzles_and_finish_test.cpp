@@ -140,8 +140,9 @@ TEST_F(HousePuzzles, ACheckThatSucceedsAgainAfterItsHandOverPrintsAndStops) {
     game.tap("Drawer_4_Check");
     EXPECT_FALSE(level().holds("Soap_Icn"));
     EXPECT_FALSE(logged("3_Soap_icn"));
+    EXPECT_FALSE(shown("Drawer_4_Check"));  // an open lock shows no "Open"
     game.tap("Blade_Obj");
-    game.tap("Drawer_4_Check");  // still reachable above the opened drawer
+    run("Drawer_4_Puzzle_Check");
     EXPECT_TRUE(logged("3_Soap_icn"));
     EXPECT_TRUE(shown("Drawer_4_Open"));
     EXPECT_FALSE(shown("Blade_Obj"));  // taken once, not offered again
