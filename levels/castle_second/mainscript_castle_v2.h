@@ -56,6 +56,8 @@ class MainScript_Castle_V2 : public LevelController {
     Setting<const Sprite*> Sym_3{this, "Sym_3"}, Sym_4{this, "Sym_4"}, Sym_5{this, "Sym_5"};
     Setting<const Sprite*> Wood_Last_Sprite{this, "Wood_Last_Sprite"};
     Setting<const Sprite*> Eagle_Last_Sprite{this, "Eagle_Last_Sprite"};
+    Setting<const Sprite*> Chest_Open_Sprite{this, "Chest_Open_Sprite"};  // the room's chest, open
+    Field<UiImage> Chest_Normal_View{this, "Chest_Normal_View"};
     FieldArray<SceneSprite, 3> Chest_Symbol_Rend{this, "Chest_Symbol_Rend_"};
     FieldArray<Button, 9> Left_Window_B{this, "Left_Window_B"};
     FieldArray<Button, 9> Right_Window_B{this, "Right_Window_B"};
@@ -139,6 +141,7 @@ class MainScript_Castle_V2 : public LevelController {
     Steps main_gem_turns;
     Steps main_gem_taken;
     Steps chest_opens;
+    Steps debris_once;         // the broken barrel gives way to the debris drawn in its place
     Steps chest_panel_hidden;  // hide what a panel covers and nothing of the room restores
     Steps panel_hides;
     Steps panel_restores;

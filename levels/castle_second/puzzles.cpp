@@ -90,14 +90,20 @@ void MainScript_Castle_V2::build_puzzles() {
          .needs = {&Map_Viewed},
          .done = &Gem_1_Reveal,
          .steps = {Unlist("Paper_Scrol_Icon"), Play("Magic_Items_Audio"), Show("Red_Gem_1"),
-                   Show("Red_Gem_But_2nd_BG"), Log("Gem_1_Kadachachu>>>")}});
+                   Show("Red_Gem_But_2nd_BG"), Log("Gem_1_Kadachachu>>>"),
+                   // Solved: the spheres stop turning.
+                   Lock("Yellow_Sphere"), Lock("Green_Sphere"), Lock("Blue_Sphere"),
+                   Lock("Red_Sphere")}});
     reveals.push_back(
         {.on_screen = {"Yellow_Flag_Wood_3", "Green_Flag_Wood_4", "Blue_Flag_Wood_1",
                        "Red_Flag_Wood_2"},
          .needs = {&Wood_1_Placed, &Wood_2_Placed, &Wood_3_Placed, &Wood_4_Placed},
          .done = &Gem_2_Reveal,
          .steps = {Show("Red_Gem_2"), Play("Magic_Items_Audio"), Show("Red_Gem_But_8th_BG"),
-                   Run([this] { Wood_Count = 0; }), Log("Gem_2_irku")}});
+                   Run([this] { Wood_Count = 0; }), Log("Gem_2_irku"),
+                   // Solved: the banners stay as they hang.
+                   Lock("Yellow_Wood_Flag_Hook"), Lock("Green_Wood_Flag_Hook"),
+                   Lock("Blue_Wood_Flag_Hook"), Lock("Red_Wood_Flag_Hook")}});
     reveals.push_back({.needs = {&Potion_Droped, &Lemon_Droped, &Garlic_Droped},
                        .done = &Gem_3_Reveal,
                        .steps = {Show("Red_Gem_3"), Play("Magic_Items_Audio"),
@@ -123,12 +129,14 @@ void MainScript_Castle_V2::build_puzzles() {
                                  })}});
 
     main_gem_taken = {Hide("Chakra_Main_Gem"), Hide("Main_Gem_Button"), Play("Pickup_Audio")};
-    chest_opens = {Log("click da niyazu"),
-                   Hide("Chest_Symbol_Button_1"),
-                   Hide("Chest_Symbol_Button_2"),
-                   Hide("Chest_Symbol_Button_3"),
-                   Animate("Chest_Open_Anim", "chest_Open"),
-                   Show("Diamond_OBJ_1")};
+    chest_opens = {Log("click da niyazu"), Hide("Chest_Symbol_Button_1"),
+                   Hide("Chest_Symbol_Button_2"), Hide("Chest_Symbol_Button_3"),
+                   Animate("Chest_Open_Anim", "chest_Open"), Show("Diamond_OBJ_1"),
+                   // The open chest: no button left to press, and the room shows it open.
+                   Hide("Chest_Check_Button"),
+                   Run([this] { Chest_Normal_View->sprite = Chest_Open_Sprite.value; }),
+                   Show("Chest_Room_Diamond")};
+    debris_once = {Hide("Barrel_Break")};
 }
 
 void MainScript_Castle_V2::name_rows() {
@@ -146,7 +154,7 @@ void MainScript_Castle_V2::name_rows() {
         for (auto& o : r.on_screen) need(o);
         need(r.steps);
     }
-    for (Steps* steps : {&stones_placed, &main_gem_taken, &chest_opens, &panel_hides,
+    for (Steps* steps : {&stones_placed, &main_gem_taken, &chest_opens, &debris_once, &panel_hides,
                          &panel_restores, &flowers_hidden, &dummies_back})
         need(*steps);
 }

@@ -62,14 +62,15 @@ MainScript_Castle_V2::MainScript_Castle_V2() {
              {Run([this] { Torch_4 = false; }), Hide("Sample_Symbol")}),
         item("Pickup_Wheel_Obj", "Wheel_Obj"),
         item("Pickup_Pot", "Pot_Obj"),
-        item("Pickup_Seed", "Seed_Bowl_Obj", {Set(seed_Picked), Hide("Empty_Bowl")}),
+        item("Pickup_Seed", "Seed_Bowl_Obj",
+             {Set(seed_Picked), Hide("Empty_Bowl"), Hide("Seed_Seq"), Hide("Grain")}),
         item("Pickup_Paper", "Paper_Scrol"),
         item("Pickup_Potion", "Potion_OBJ"),
         item("Pickup_Key_2_", "Key_2_Obj"),
         item("Pickup_Garlic", "Garlic_Obj"),
         item("Pickup_Lemon", "Lemon_Obj"),
         stacked("Pickup_Diamond_From_Chest", "Diamond_OBJ_1", "Diamond",
-                {Set(Diamond_1_Picked), Lock("Chest_Check_Button")}),
+                {Set(Diamond_1_Picked), Lock("Chest_Check_Button"), Hide("Chest_Room_Diamond")}),
         stacked("Pickup_Diamond_Full", "Diamond_OBJ_2", "Diamond"),
         stacked("Pickup_Flower_Stone_Left", "Left_Flower_Stone", "Flower_Stone",
                 {Set(Left_Stone_Reveal)}),
@@ -122,6 +123,14 @@ MainScript_Castle_V2::MainScript_Castle_V2() {
         {.handler = "Disable__Right_Water_Anim",
          .steps = {Hide("Water_Right_"), Hide("Right_Pot"), Set(Right_Flower_Mela_Vanthachu),
                    Animate("Flower_Right_Float", "Flower-Right-FLOAT")}},
+        // Locked ways and the tied sack answer a tap.
+        {.handler = "First_Door_Tap", .steps = {Log("The door is locked.")}},
+        {.handler = "Grate_Tap", .steps = {Log("The grate is locked.")}},
+        {.handler = "Sack_Tap", .steps = {Log("The sack is tied tight.")}},
+        {.handler = "Iron_Door_Tap", .steps = {Log("The iron door is locked.")}},
+        {.handler = "Great_Door_Tap", .steps = {Log("The great door is shut.")}},
+        // The wheel turned once has opened the way: it stops taking taps.
+        {.handler = "Wheel_Turned", .steps = {Lock("Wheel_On_Wall")}},
         {.handler = "Clear_Diamond_Count", .steps = {Run([this] { upkeep_stacks(); })}},
         {.handler = "Clear_Flower_Stone_Count", .steps = {Run([this] { upkeep_stacks(); })}},
         {.handler = "Clear_Wood_Count", .steps = {Run([this] { upkeep_stacks(); })}},
@@ -179,7 +188,9 @@ void MainScript_Castle_V2::build_rooms() {
     }
     // What a room shows of the progress made in it.
     rules.rooms[0].steps.push_back(Run([this] {
-        if (Barrel_Breaked) wood_Debris->sprite = Wood_Last_Sprite.value;
+        if (!Barrel_Breaked) return;
+        wood_Debris->sprite = Wood_Last_Sprite.value;
+        apply(debris_once);
     }));
     rules.rooms[3].steps.push_back(Run([this] {
         if (Seed_Placed) Eagele->sprite = Eagle_Last_Sprite.value;
@@ -215,17 +226,18 @@ void MainScript_Castle_V2::build_drops() {
                   Animate("Seed_Bowl_Fade", "seed_Fade"),
                   Run([this] { Seed_Bowl_Obj->raycast_target = true; }), Set(Sack_Breaked)},
         .removes = "Sword_Icon"});
-    drops.push_back(PlacementRow{
-        .icon = "Key_Icon",
-        .placeholder = "Fst_Key_PlaceHolder",
-        .steps = {Play("Drop_Audio"), Show("Fst_Door_Open"), Show("First_Room_Next_Button")},
-        .removes = "Key_Icon"});
+    drops.push_back(
+        PlacementRow{.icon = "Key_Icon",
+                     .placeholder = "Fst_Key_PlaceHolder",
+                     .steps = {Play("Drop_Audio"), Show("Fst_Door_Open"),
+                               Show("First_Room_Next_Button"), Hide("First_Door_Closed")},
+                     .removes = "Key_Icon"});
     // The main gem goes in the final door from whichever slot holds it.
-    drops.push_back(PlacementRow{
-        .icon = "Main_Gem_Icon",
-        .placeholder = "Final_Door_Ph",
-        .steps = {Play("Drop_Audio"), Later("Great_Escape_Function", 1.0), Show("MainGem")},
-        .removes = "Main_Gem_Icon"});
+    drops.push_back(PlacementRow{.icon = "Main_Gem_Icon",
+                                 .placeholder = "Final_Door_Ph",
+                                 .steps = {Play("Drop_Audio"), Later("Great_Escape_Function", 1.0),
+                                           Show("MainGem"), Hide("Great_Door_Closed")},
+                                 .removes = "Main_Gem_Icon"});
 
     // The torch moves a light; where the light is let go decides. An unlit fire place in reach
     // is lit before a lit one is lit again, and the third fire uses the torch up.

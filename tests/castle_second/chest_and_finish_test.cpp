@@ -36,7 +36,8 @@ TEST_F(TowerChest, OpensOnlyWithTheThreeSymbolsAndTheThreeFires) {
     EXPECT_EQ(level().Diamond_Count, 1);
 }
 
-TEST_F(TowerChest, TheWheelOnTheWallOpensTheWayDownEveryPress) {
+// The operation repeats on every call, but the wheel's own button stops once the way is open.
+TEST_F(TowerChest, TheWheelOnTheWallOpensTheWayDownAndThenStopsTurning) {
     start_playing();
     take("Pickup_Wheel_Obj", "Wheel_Icon");
     run("Goto_5th_BG");
@@ -47,8 +48,11 @@ TEST_F(TowerChest, TheWheelOnTheWallOpensTheWayDownEveryPress) {
     EXPECT_FALSE(shown("UG_Close"));
     EXPECT_TRUE(shown("Room_5_Next_Button"));
     seconds(2.5);
+    const Animator& spin = *object("Wheel_Spin_Anim").get<Animator>();
     tap("Wheel_On_Wall");
-    EXPECT_LT(object("Wheel_Spin_Anim").get<Animator>()->state_time(), 0.1);  // turning again
+    EXPECT_GT(spin.state_time(), 2.0);  // the tap turns it no more
+    run("UG_Open_");
+    EXPECT_LT(spin.state_time(), 0.1);
 }
 
 TEST_F(TowerChest, TheEagleLeavesTheMapSixSecondsAfterTheSeed) {
