@@ -7,6 +7,7 @@ inventory_test::inventory_test() {
     rules.draggable_slots = 4;
     rules.homes_from_start = true;    // each slot returns to where it stood at start-up
     rules.fill_ends_handler = false;  // the fill just stops at the end of the list
+    rules.refusal_sound = {};         // the four-slot bar is silent on a refused drop
 
     // Where each item belongs: within 50 pixels, whether or not the placeholder is shown; a
     // placed item leaves a gap.

@@ -19,11 +19,21 @@ bool tested_by(const SlotList& slots, int n) {
     return slots.empty() || std::find(slots.begin(), slots.end(), n) != slots.end();
 }
 
-// A row without a placeholder never succeeds.
-bool within(const SceneObject& tested, const Named<SceneObject>& placeholder, float radius,
-            bool must_be_shown) {
-    return placeholder && distance(tested.position(), placeholder->position()) < radius &&
-           (!must_be_shown || placeholder->active_in_hierarchy());
+// Within the radius of the placeholder (a row without one never is), or inside the drawn area
+// of a shown area object.
+bool lands(const SceneObject& tested, const Named<SceneObject>& placeholder, float radius,
+           bool must_be_shown, const std::vector<Named<SceneObject>>& areas) {
+    const Vec2 at = tested.position();
+    if (placeholder && distance(at, placeholder->position()) < radius &&
+        (!must_be_shown || placeholder->active_in_hierarchy()))
+        return true;
+    return std::any_of(areas.begin(), areas.end(), [&](const Named<SceneObject>& area) {
+        return area && area->active_in_hierarchy() && area->rect().contains(at);
+    });
+}
+
+bool lands(const SceneObject& tested, const PlacementRow& r) {
+    return lands(tested, r.placeholder, r.radius, r.placeholder_must_be_shown, r.areas);
 }
 
 bool all_set(const std::vector<const bool*>& flags) {
@@ -67,6 +77,7 @@ void InventoryBar::back_under_cell(int n) {
 }
 
 void InventoryBar::glide_home(int n) {
+    if (!drop_taken_ && rules.refusal_sound) rules.refusal_sound->play();
     UiImage& image = *slot[n - 1];
     const Vec2 released = image.object().position();
     send_home(n);
@@ -108,41 +119,41 @@ void InventoryBar::drop_slot(int n) {
     }
     print(image.sprite->name);
     bool matched = false;
+    drop_taken_ = false;
 
     for (const DropRow& row : rules.drops) {
         const std::string_view name = sprite_name(image.sprite);
-        std::visit(
-            Visit{
-                [&](const PlacementRow& r) {
-                    if (r.icon != name || !tested_by(r.slots, n)) return;
-                    matched = true;
-                    back_under_cell(n);
-                    const SceneObject& tested = r.tested ? *r.tested : moved;
-                    if (within(tested, r.placeholder, r.radius, r.placeholder_must_be_shown) &&
-                        all_set(r.needs) && (!r.when || r.when())) {
-                        apply(r.steps, n);
-                        if (!r.success.empty()) print(r.success);
-                        if (r.consume)
-                            use_up(n, r.removes.get(), r.log_slot, r.refill);
-                        else
-                            send_home(n);
-                    } else {
-                        if (!r.failure.empty()) print(r.failure);
-                        if (r.home_on_failure) glide_home(n);
-                    }
-                },
-                [&](const StackRow& r) {
-                    if (r.icon != name || !tested_by(r.slots, n)) return;
-                    matched = true;
-                    drop_on_stack(r, n);
-                },
-                [&](const ActionRow& r) {
-                    if (r.icon != name || !tested_by(r.slots, n)) return;
-                    matched = true;
-                    apply(r.steps, n);
-                },
-            },
-            row);
+        std::visit(Visit{
+                       [&](const PlacementRow& r) {
+                           if (r.icon != name || !tested_by(r.slots, n)) return;
+                           matched = true;
+                           back_under_cell(n);
+                           const SceneObject& tested = r.tested ? *r.tested : moved;
+                           if (lands(tested, r) && all_set(r.needs) && (!r.when || r.when())) {
+                               drop_taken_ = true;
+                               apply(r.steps, n);
+                               if (!r.success.empty()) print(r.success);
+                               if (r.consume)
+                                   use_up(n, r.removes.get(), r.log_slot, r.refill);
+                               else
+                                   send_home(n);
+                           } else {
+                               if (!r.failure.empty()) print(r.failure);
+                               if (r.home_on_failure) glide_home(n);
+                           }
+                       },
+                       [&](const StackRow& r) {
+                           if (r.icon != name || !tested_by(r.slots, n)) return;
+                           matched = true;
+                           drop_on_stack(r, n);
+                       },
+                       [&](const ActionRow& r) {
+                           if (r.icon != name || !tested_by(r.slots, n)) return;
+                           matched = true;
+                           apply(r.steps, n);
+                       },
+                   },
+                   row);
     }
     // An item that no row takes, or that rows only tried, goes back to its slot.
     if (!matched && moved.parent() != slot_parent[n - 1].get()) back_under_cell(n);
@@ -162,7 +173,10 @@ void InventoryBar::drop_on_stack(const StackRow& r, int n) {
     };
     if (*s.count <= s.maximum) {
         for (const StackTarget& target : r.targets) {
-            if (*target.placed || !within(moved, target.placeholder, target.radius, true)) continue;
+            if (*target.placed ||
+                !lands(moved, target.placeholder, target.radius, true, target.areas))
+                continue;
+            drop_taken_ = true;
             apply(target.steps, n);
             *target.placed = true;
             *s.count -= 1;

@@ -51,6 +51,12 @@ class InventoryBar : public Component {
 
     // ---- steps ----
     void apply(const Steps& steps, int slot = 0);
+    // A short line for the player; a bar without a notice has nowhere to show it.
+    virtual void say(const std::string& line) { (void)line; }
+    // The refusal sound, a short shake of `shaken` (if any) and the line (if any).
+    void refuse(SceneObject* shaken, const std::string& line);
+    // A short sideways shake; the object ends where it stood.
+    void shake(SceneObject& object);
     void print(const std::string& line) { engine().log().write(line); }
     // Operations that steps call or schedule but this component does not have.
     std::vector<std::string> unknown_operations() const;
@@ -78,9 +84,11 @@ class InventoryBar : public Component {
 
     // Moves the slot image back under its cell, in its place among the cell's children.
     void back_under_cell(int n);
-    // A failed drop: the slot is home at once, its drawing glides there from where it was let go.
+    // A refused drop: the slot is home at once, its drawing glides there from where it was let
+    // go, with the refusal sound unless the same drop was placed somewhere.
     void glide_home(int n);
     void advance_glides();
+    void advance_shakes();
 
   private:
     void use_up(int n, UiImage* icon, bool log_slot, bool refill);
@@ -92,6 +100,13 @@ class InventoryBar : public Component {
     std::vector<Vec2> start_positions_;
     std::vector<std::size_t> cell_index_;  // each slot image's place among its cell's children
     std::vector<double> glide_left_;       // seconds each slot's drawing still glides home
+    bool drop_taken_ = false;              // the drop being handled was placed somewhere
+    struct Shaking {
+        SceneObject* object = nullptr;
+        Vec2 origin{};  // its local position before the shake
+        double left = 0.0;
+    };
+    std::vector<Shaking> shakes_;
 };
 
 }  // namespace ge

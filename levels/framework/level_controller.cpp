@@ -23,6 +23,7 @@ void LevelController::bar_frame_step() {
 
 void LevelController::update() {
     advance_glides();
+    advance_shakes();
     if (rules.before_finish_check) rules.before_finish_check();
     if (rules.bar_before_finish_check) bar_frame_step();
     if (finished) return;

@@ -57,6 +57,7 @@ class LevelController : public InventoryBar {
     void post_item_notice(const Sprite* icon, const std::string& message,
                           const Action& before_fade = {}, bool show_panel = true);
     void post_message_notice(const std::string& message);
+    void say(const std::string& line) override { post_message_notice(line); }
     void fadeout();  // notice up: alpha 255 over 0.1 s, unscaled
     void fadeIN();   // notice away: alpha 0 over 1 s, scaled
     void schedule_fade_away() {

@@ -38,6 +38,8 @@ struct LevelRules {
     std::string close_up_line{};        // printed by every close-up tap ("click"), or none
     Steps on_zoom_open{};               // after the window is shown
     Steps on_zoom_close{};              // after the window is hidden
+    // Played by every refused drop as it glides home and by every Refuse step.
+    Named<AudioSource> refusal_sound{"Menu_Refusal_Sound"};
     // The icon of a message notice: default none and transparent.
     Action message_icon{};
     // Runs before a drag moves the slot; returns true when it handled the drag itself.

@@ -47,6 +47,9 @@ struct PlacementRow {
     std::string icon{};  // sprite name that selects the row
     Named<SceneObject> placeholder{};
     float radius = 100.0f;
+    // What a player sees as the target: a drop released inside the drawn area of any shown one
+    // lands, as well as one within the radius of the placeholder.
+    std::vector<Named<SceneObject>> areas{};
     std::vector<const bool*> needs{};  // progress flags that must be set
     Condition when{};                  // any other condition, or none
     Steps steps{};                     // the effects of a success, in order
@@ -68,8 +71,9 @@ struct PlacementRow {
 struct StackTarget {
     Named<SceneObject> placeholder{};
     float radius = 100.0f;
-    bool* placed = nullptr;  // the target's placed flag
-    Steps steps{};           // show an object, play a sound
+    bool* placed = nullptr;                   // the target's placed flag
+    Steps steps{};                            // show an object, play a sound
+    std::vector<Named<SceneObject>> areas{};  // drawn areas that take the drop too
 };
 
 // Dropping one of a stack on whichever free target it lands on.

@@ -45,6 +45,12 @@ void InventoryBar::apply(const Steps& steps, int slot_number) {
             case Step::Kind::unlist:
                 remove_from_slots(s.icon.get());
                 break;
+            case Step::Kind::say:
+                say(s.words);
+                break;
+            case Step::Kind::refuse:
+                refuse(s.object.get(), s.words);
+                break;
             case Step::Kind::run:
                 if (s.hook) s.hook();
                 break;
@@ -77,6 +83,7 @@ void InventoryBar::name_rows() {
     for (auto& n : slot_parent) need(n);
     for (auto& n : Slot_Child) need(n);
     need(Ideal_Parent);
+    need(rules.refusal_sound);
     for (Stack& s : rules.stacks) {
         need(s.icon);
         for (auto& label : s.labels) need(label);
@@ -84,12 +91,14 @@ void InventoryBar::name_rows() {
     for (DropRow& row : rules.drops) {
         if (auto* r = std::get_if<PlacementRow>(&row)) {
             need(r->placeholder);
+            for (auto& area : r->areas) need(area);
             need(r->removes);
             need(r->tested);
             need(r->steps);
         } else if (auto* r = std::get_if<StackRow>(&row)) {
             for (StackTarget& t : r->targets) {
                 need(t.placeholder);
+                for (auto& area : t.areas) need(area);
                 need(t.steps);
             }
         } else if (auto* r = std::get_if<ActionRow>(&row)) {

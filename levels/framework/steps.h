@@ -43,15 +43,30 @@ std::vector<Named<T>> numbered(const std::string& prefix, int count,
 }
 
 struct Step {
-    enum class Kind { show, hide, play, animate, set, log, text, later, call, lock, unlist, run };
+    enum class Kind {
+        show,
+        hide,
+        play,
+        animate,
+        set,
+        log,
+        text,
+        later,
+        call,
+        lock,
+        unlist,
+        say,
+        refuse,
+        run
+    };
     Kind kind = Kind::run;
-    Named<SceneObject> object{};    // show, hide
+    Named<SceneObject> object{};    // show, hide, refuse (the object shaken)
     Named<AudioSource> sound{};     // play
     Named<Animator> animator{};     // animate
     Named<TextLabel> label{};       // text
     Named<Button> button{};         // lock
     Named<UiImage> icon{};          // unlist
-    std::string words{};            // animation state, log line, text, operation name
+    std::string words{};            // animation state, log line, text, operation name, line said
     bool* flag = nullptr;           // set
     double delay = 0.0;             // later
     Action hook{};                  // run
@@ -98,6 +113,15 @@ inline Step Lock(Named<Button> button) {
 // The item icon image leaves the slot list.
 inline Step Unlist(Named<UiImage> icon) {
     return {.kind = Step::Kind::unlist, .icon = std::move(icon)};
+}
+// A short line on the notice: a locked door, a character's answer.
+inline Step Say(std::string line) {
+    return {.kind = Step::Kind::say, .words = std::move(line)};
+}
+// A wrong answer: the refusal sound, a short shake of what was checked, and the line on the
+// notice (none when empty).
+inline Step Refuse(Named<SceneObject> shaken, std::string line = {}) {
+    return {.kind = Step::Kind::refuse, .object = std::move(shaken), .words = std::move(line)};
 }
 inline Step Run(Action hook) {
     return {.kind = Step::Kind::run, .hook = std::move(hook)};
