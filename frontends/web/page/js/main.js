@@ -106,6 +106,13 @@ function run(core, list) {
     playing: sound.playing.filter((p) => !p.ended).map((p) => `${p.clip} ${p.group}${p.loop ? ' loop' : ''}`),
   });
   page.to_client = (x, y) => to_client(view, x, y);
+  page.texts = () => {  // the texts of the last frame drawn
+    const { items, count } = core.items();
+    const out = [];
+    for (let i = 0; i < count; ++i)
+      if (items[i * core.fields] === 1) out.push(core.string(items[i * core.fields + 12]));
+    return out;
+  };
 
   const driver = (event) => {
     ++driver_busy;
@@ -152,6 +159,7 @@ function run(core, list) {
   const show_by = performance.now() + 2000;
   const pointer = listen(canvas, core, () => view, () => sound.unlock(), () => act(core.events()));
   window.addEventListener('keydown', (e) => {
+    sound.unlock();
     if (!e.repeat) core.key(key_name(e));
   });
 

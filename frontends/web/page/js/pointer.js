@@ -6,14 +6,14 @@ import { to_canvas, inside } from './view.js';
 
 const DOWN = 0, MOVE = 1, UP = 2;
 
-// `core`: the core's functions; `view()`: the fitted game area; `on_first_press()`: called
-// inside the first press's handler (browsers unlock sound only there); `after_input()`: right
+// `core`: the core's functions; `view()`: the fitted game area; `on_gesture()`: called inside
+// every press's and release's handler before the game has it (browsers unlock sound only there:
+// a phone on the release of a touch, a desktop on the press of the mouse); `after_input()`: right
 // after the game has had the event, so what it asks for (a link, a sound) happens inside the
 // handler of the player's own gesture.
-export function listen(canvas, core, view, on_first_press, after_input) {
+export function listen(canvas, core, view, on_gesture, after_input) {
   let active = null;  // the pointer id driving the game
   let last = null;    // where it was last, in canvas pixels
-  let unlocked = false;
   // Where the mouse hovers (for a cursor drawn by hand); how many touches reached the game.
   const state = { mouse: null, touches: 0 };
 
@@ -21,10 +21,7 @@ export function listen(canvas, core, view, on_first_press, after_input) {
 
   canvas.addEventListener('pointerdown', (e) => {
     e.preventDefault();
-    if (!unlocked) {
-      unlocked = true;
-      on_first_press();
-    }
+    on_gesture();
     if (active !== null) return;  // a second finger
     if (e.pointerType === 'mouse' && e.button !== 0) return;
     const p = point(e);
@@ -52,6 +49,7 @@ export function listen(canvas, core, view, on_first_press, after_input) {
 
   const end = (e) => {
     e.preventDefault();
+    if (e.type === 'pointerup') on_gesture();
     if (e.pointerId !== active) return;
     active = null;
     const p = e.type === 'pointercancel' ? last : point(e);

@@ -40,11 +40,13 @@ export class Sound {
     }));
   }
 
-  // Inside the first press's handler.
+  // Inside a press's or release's handler: until the audio runs, each asks for it again (a
+  // phone lets it start only on the release of a touch).
   unlock() {
     if (!this.context) return;
     this.unlocked = true;
-    this.context.resume();
+    if (this.context.state === 'running') return;
+    this.context.resume().catch(() => { /* not allowed yet: the next gesture asks again */ });
   }
 
   group(name) {
