@@ -31,6 +31,7 @@ Park_Main_Script::Park_Main_Script() {
     rules.view_only = {"telescope_Icon", "Star_Bg_Icon"};
     rules.pickup_sound = "Pickup_Audio";
     rules.zoom_sound = "Click_1";
+    rules.refusal_sound = "Wrong__Audio";  // one wrong sound for the whole park
     rules.message_icon = [this] {
         if (UiImage* image = Intract_Item->get<UiImage>()) {
             image->sprite = Empty_Icon->sprite;
@@ -38,11 +39,15 @@ Park_Main_Script::Park_Main_Script() {
         }
     };
 
-    const Steps box_done = {Lock("Button_1"), Lock("Button_2"), Lock("Button_3"), Lock("Button_4"),
-                            Lock("Button_5")};
-    const Steps mail_done = {Run([this] { Flower_Order = 0; }), Lock("Mail_Button_1"),
-                             Lock("Mail_Button_2"), Set(Tap_Wheel_Picked)};
-    const Steps dollar_gone = {Hide("Transparency_Bg"), Hide("PaperBlast_Anim")};
+    // Taking an item leaves its place empty: the open box in the room, the bin.
+    const Steps box_done = {Lock("Button_1"), Lock("Button_2"), Lock("Button_3"),
+                            Lock("Button_4"), Lock("Button_5"), Hide("Wooden_Box_Grease_Look")};
+    const Steps mail_done = {Run([this] {
+                                 Flower_Order = 0;
+                                 show_flowers_pressed();
+                             }),
+                             Lock("Mail_Button_1"), Lock("Mail_Button_2"), Set(Tap_Wheel_Picked)};
+    const Steps dollar_gone = {Hide("Transparency_Bg"), Hide("PaperBlast_Anim"), dollar_taken()};
     rules.pickups = {
         {.handler = "Grease_Pick_Up",
          .room_object = "Grease_OBJ",
@@ -52,7 +57,8 @@ Park_Main_Script::Park_Main_Script() {
         {.handler = "Waste_Paper_Pick_Up",
          .room_object = "Waste_Paper_Obj",
          .icon = "Waste_Paper_Icon",
-         .message = "Paper Picked Up"},
+         .message = "Paper Picked Up",
+         .before = {Hide("Dustbin_Paper_Look")}},
         {.handler = "Tap_Wheel_Pick_Up",
          .room_object = "Tap_Wheel_Obj",
          .icon = "Tap_Wheel_Icon",
@@ -85,8 +91,17 @@ Park_Main_Script::Park_Main_Script() {
         {"Dollar_3_Pickup", trade("Dollar_3", "Two_Dollar_Icon", Three_Dollar_Icon)},
         {.handler = "Dollar_Collect_FX",
          .steps = {Show("Transparency_Bg"), Animate("PaperBlast_Anim", "Conflict")}},
-        {.handler = "Anil_Distrub", .steps = {say("Don't distrub me")}},
-        {.handler = "Driver_Need_Dollar", .steps = {say("I need 3 Dollar")}},
+        {.handler = "Anil_Distrub", .steps = {Say("Don't distrub me")}},
+        {.handler = "Electrician_Line", .steps = {Run([this] { say(electrician_line()); })}},
+        {.handler = "Bookseller_Line", .steps = {Say("Match my books to Anil's box.")}},
+        {.handler = "Park_Board_Reach_Line", .steps = {Say("It hangs too high to reach.")}},
+        {.handler = "Park_Gate_Line", .steps = {Say("Locked. Ride out with the driver!")}},
+        {.handler = "Exit_Sign_Line", .steps = {Say("The way out, once the car runs.")}},
+        {.handler = "Car_Flat_Line", .steps = {Say("The tyre is flat.")}},
+        {.handler = "Fountain_Dry_Line", .steps = {Say("The fountain is dry.")}},
+        {.handler = "Valve_Pipe_Line", .steps = {Say("The pipe has no wheel to turn.")}},
+        {.handler = "Anil_Smoke_Clears", .steps = {Hide("Anil_Particle")}},
+        {.handler = "Driver_Need_Dollar", .steps = {Say("I need 3 Dollar")}},
         {.handler = "Park_Board_Fix",
          .steps = {Animate("Park_Board_Anim", "Park_Board_Anim"), Lock("Park_Button"),
                    count_dollar(), Later("Dollar_Management", 2.0), Play("Park_Board_Audio")}},
@@ -103,7 +118,7 @@ Park_Main_Script::Park_Main_Script() {
         {.handler = "Man_goto_Car",
          .steps = {Animate("Man_Happy", "driver-Anim"), Later("car_Anim", 1.0)}},
         {.handler = "car_Anim",
-         .steps = {Hide("Man_Happy"), Animate("Car_Normal", "Car-Anim"),
+         .steps = {Hide("Man_Happy"), Hide("Car_Particle"), Animate("Car_Normal", "Car-Anim"),
                    Later("Great_Escape_Function", 1.0)}},
         {.handler = "Close_Instruction_Panel", .steps = {Hide("Instruction")}},
         {.handler = "Mail_Box_Open", .steps = {}},
@@ -116,10 +131,9 @@ Park_Main_Script::Park_Main_Script() {
     };
 
     const char* offered[] = {"Dollar_1", "Dollar_2", "Dollar_3"};
-    const char* messages[] = {"You got one Dollar", "You got two Dollar", "You got three Dollar"};
     for (int i = 0; i < 3; ++i)
         dollar_offers_[i] = {Show(offered[i]), Show("Transparency_Bg"), Show("PaperBlast_Anim"),
-                             say(messages[i])};
+                             Run([this] { name_note_on_top(); })};
 
     for (const Place& place : kPlaces) {
         RoomRow row{.handler = place.handler, .background = place.background};
@@ -128,6 +142,8 @@ Park_Main_Script::Park_Main_Script() {
             row.steps.push_back(fountain_layer(place.fountain_layer, place.fountain_order));
         for (const Place& other : kPlaces) row.steps.push_back(Hide(other.marker));
         row.steps.push_back(Show(place.marker));
+        // What was said in one place is not left over the next.
+        row.steps.push_back(Hide("Notification_"));
         rules.rooms.push_back(std::move(row));
     }
 
@@ -138,34 +154,56 @@ Park_Main_Script::Park_Main_Script() {
         {.handler = "Voilet_Book_View", .steps = {Show("Voilet_Book")}},
         {.handler = "Wood_BoX_View", .steps = {Show("Wooden_Box_Zoom_Close"), Hide("Anil_Anim")}},
         {.handler = "Dustbin_View", .steps = {Show("Dustbin")}},
-        {.handler = "Mail_Box_View", .steps = {Show("Mail_Close")}},
+        // A solved mailbox is still open when looked at again.
+        {.handler = "Mail_Box_View",
+         .steps = {Show("Mail_Close"), If(mail_opened_, Show("Mail_Open"))}},
     };
     red_book_ = {Show("Red_Book")};
     // The open box lies inside the closed one's close-up, so it goes with it. Anil comes back
     // only if he has not been sent away.
-    rules.on_zoom_close = {Hide("Red_Book"),    Hide("Green_Book"),
-                           Hide("Blue_Book"),   Hide("Yellow_Book"),
-                           Hide("Voilet_Book"), Hide("Wooden_Box_Zoom_Close"),
-                           Hide("Dustbin"),     Hide("Mail_Close"),
-                           Hide("Mail_Open"),   If(anil_here_, Show("Anil_Anim"))};
+    rules.on_zoom_close = {Hide("Red_Book"),
+                           Hide("Green_Book"),
+                           Hide("Blue_Book"),
+                           Hide("Yellow_Book"),
+                           Hide("Voilet_Book"),
+                           Hide("Wooden_Box_Zoom_Close"),
+                           Hide("Dustbin"),
+                           Hide("Mail_Close"),
+                           Hide("Mail_Open"),
+                           If(anil_here_, Show("Anil_Anim")),
+                           Run([this] { match_box_dots(); }),
+                           Hide("Notification_")};
+
+    // The puzzles' answers: open for good, or refused with a shake and a word.
+    mail_opens_ = {Show("Mail_Open"), Set(mail_opened_), Hide("Mail_Check_Button"),
+                   Show("Mail_Box_Open_Look"), Hide("Notification_")};
+    mail_refuses_ = {Refuse("Mail_Close", "It doesn't open.")};
+    box_opens_ = {Show("Wooden_Boz_Zoom_Open"), Hide("Wooden_Box_Check_Button"),
+                  Hide("Wooden_Box_Shut_Look"), Show("Wooden_Box_Open_Look"),
+                  Hide("Notification_")};
+    box_refuses_ = {Refuse("Wooden_Box_Zoom_Close", "It doesn't open.")};
 
     rules.drops = {
         PlacementRow{.icon = "Grease",
                      .placeholder = "Giant_PH",
-                     .steps = {Set(Grease_Applied), count_dollar(), say("Ready to operate")},
+                     .areas = {"Giant_Wheel"},
+                     .steps = {Set(Grease_Applied), count_dollar(), Say("Ready to operate")},
                      .success = "Grease_Appplied",
                      .failure = "gREASE-nOT APPPLIED",
                      .removes = "Grease_Icon"},
-        PlacementRow{.icon = "Waste_Paper",
-                     .placeholder = "Anil_PH",
-                     .steps = {Hide("Anil_Anim"), Show("Anil_Particle"), Play("Magic_Audio"),
-                               Later("key_reveal", 1.0), Hide("Anil_Dummy"),
-                               Run([this] { anil_here_ = false; })},
-                     .success = "Paper throw",
-                     .failure = "Paper not throw",
-                     .removes = "Waste_Paper_Icon"},
+        PlacementRow{
+            .icon = "Waste_Paper",
+            .placeholder = "Anil_PH",
+            .areas = {"Anil_Dummy"},
+            .steps = {Hide("Anil_Anim"), Show("Anil_Particle"), Play("Magic_Audio"),
+                      Later("key_reveal", 1.0), Hide("Anil_Dummy"),
+                      Run([this] { anil_here_ = false; }), Later("Anil_Smoke_Clears", 1.6)},
+            .success = "Paper throw",
+            .failure = "Paper not throw",
+            .removes = "Waste_Paper_Icon"},
         PlacementRow{.icon = "key",
                      .placeholder = "Key_PH",
+                     .areas = {"Chain_Lock"},
                      .steps = {Run([this] {
                                    Laddar_Locked = false;
                                    post_item_notice(Ladder_Icon->sprite, "Laddar Unlocked");
@@ -175,23 +213,27 @@ Park_Main_Script::Park_Main_Script() {
                      .success = "KEY GIVE",
                      .failure = "KEY NOT GIVE",
                      .removes = "Key_Icon"},
-        PlacementRow{.icon = "Ladder_Icon 2",
-                     .placeholder = "Laddar_PH",
-                     .steps = {Show("Laddar_Obj_Entrance"),
-                               Run([this] { Park_Button->interactable = true; })},
-                     .success = "LADDAR PLACED",
-                     .failure = "LADDAR NOT PLACED",
-                     .removes = "Ladder_Icon"},
+        PlacementRow{
+            .icon = "Ladder_Icon 2",
+            .placeholder = "Laddar_PH",
+            .areas = {"Park_Button", "Park_Board_Stand"},
+            .steps = {Show("Laddar_Obj_Entrance"),
+                      Run([this] { Park_Button->interactable = true; }), Hide("Park_Board_Reach")},
+            .success = "LADDAR PLACED",
+            .failure = "LADDAR NOT PLACED",
+            .removes = "Ladder_Icon"},
         PlacementRow{.icon = "wheel",
                      .placeholder = "Tap_Valve_PH",
-                     .steps = {Show("Tap_Valve_On_Fountain")},
+                     .areas = {"Valve_Pipe"},
+                     .steps = {Show("Tap_Valve_On_Fountain"), Hide("Valve_Pipe_Bare")},
                      .success = "tap fixed",
                      .failure = "tap NOT PLACED",
                      .removes = "Tap_Wheel_Icon"},
         // Every slot can hand the three dollars over: every slot of the bar can be dragged.
         PlacementRow{.icon = "three-dollar icon",
                      .placeholder = "Driver_PH",
-                     .steps = {Hide("Man_Dull"), Show("Man_Happy"), say("Thank You My Dear"),
+                     .areas = {"Man_Dull"},
+                     .steps = {Hide("Man_Dull"), Show("Man_Happy"), Say("Thank You My Dear"),
                                Later("Car_Healing", 1.0)},
                      .success = "tap fixed",
                      .failure = "tap NOT PLACED",
@@ -205,11 +247,8 @@ Park_Main_Script::Park_Main_Script() {
 void Park_Main_Script::name_rows() {
     LevelController::name_rows();
     for (Steps& offer : dollar_offers_) need(offer);
-    need(red_book_);
-}
-
-Step Park_Main_Script::say(const char* message) {
-    return Run([this, message] { post_message_notice(message); });
+    for (Steps* steps : {&red_book_, &mail_opens_, &mail_refuses_, &box_opens_, &box_refuses_})
+        need(*steps);
 }
 
 Step Park_Main_Script::fountain_layer(const char* layer, int order) {
@@ -219,8 +258,27 @@ Step Park_Main_Script::fountain_layer(const char* layer, int order) {
     });
 }
 
+// The electrician's word follows the ladder's story.
+const char* Park_Main_Script::electrician_line() const {
+    if (anil_here_) return "Anil sat on my key. He hates litter!";
+    if (Laddar_Locked) return "My key! Try it on the padlock.";
+    return "Take the ladder: the board needs it.";
+}
+
 Step Park_Main_Script::count_dollar() {
     return Run([this] { ++Dollar_Order; });
+}
+
+Step Park_Main_Script::dollar_taken() {
+    return Run([this] {
+        for (SceneObject* note : {Dollar_[0].get(), Dollar_[1].get(), Dollar_[2].get()}) {
+            if (!note->active_self()) continue;
+            Transparency_Bg->set_active(true);
+            PaperBlast_Anim->set_active(true);
+            name_note_on_top();
+            return;
+        }
+    });
 }
 
 const Operations& Park_Main_Script::operations() const {

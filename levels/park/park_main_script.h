@@ -41,8 +41,15 @@ class Park_Main_Script : public LevelController {
     Field<UiImage> Three_Dollar_Icon{this, "Three_Dollar_Icon"};
     Field<SceneObject> Ladder_Obj{this, "Ladder_Obj"};
     Field<SceneObject> Mail_Open{this, "Mail_Open"};
+    Field<SceneObject> Chain_Lock{this, "Chain_Lock"};
+    Field<SceneObject> Transparency_Bg{this, "Transparency_Bg"};
+    Field<SceneObject> PaperBlast_Anim{this, "PaperBlast_Anim"};
     Field<SceneObject> Wooden_Boz_Zoom_Open{this, "Wooden_Boz_Zoom_Open"};
-    FieldArray<Button, 5> Button_{this, "Button_"};  // the box's colour buttons
+    FieldArray<SceneObject, 3> Dollar_{this, "Dollar_"};              // the notes as offered
+    FieldArray<Button, 5> Button_{this, "Button_"};                   // the box's colour buttons
+    FieldArray<UiImage, 5> Wooden_Box_Dot_{this, "Wooden_Box_Dot_"};  // their room look
+    FieldArray<SceneObject, 7> Mail_Pressed_{this, "Mail_Pressed_"};  // flowers pressed so far
+    Field<SceneObject> Mail_Pressed_Row{this, "Mail_Pressed_Row"};
     Field<Button> Laddar_Button{this, "Laddar_Button"};
     Field<Button> Park_Button{this, "Park_Button"};
     Field<Button> Giant_Wheel_Operate_Button{this, "Giant_Wheel_Operate_Button"};
@@ -65,15 +72,27 @@ class Park_Main_Script : public LevelController {
     void name_rows() override;
 
   private:
-    // A notice with the blank icon: what characters and machines say.
-    Step say(const char* message);
     Step fountain_layer(const char* layer, int order);
     Step count_dollar();
+    const char* electrician_line() const;
+    // A note taken: the backdrop stays, and the notice names the note on top, while another
+    // note is still on offer.
+    Step dollar_taken();
+    void name_note_on_top();
+    // The mailbox's row of flowers shows the correct presses so far and shakes when a wrong
+    // press clears it.
+    void show_flowers_pressed();
+    void flower_pressed();
+    // The room's box shows the colours set in its close-up.
+    void match_box_dots();
 
-    int dollars_offered_ = 0;  // Dollar_Management offers the next dollar not yet offered
-    bool anil_here_ = true;    // until the waste paper sends him away
+    int dollars_offered_ = 0;   // Dollar_Management offers the next dollar not yet offered
+    bool anil_here_ = true;     // until the waste paper sends him away
+    bool mail_opened_ = false;  // the mailbox stays open once solved
     std::array<Steps, 3> dollar_offers_;
     Steps red_book_;
+    Steps mail_opens_, mail_refuses_;
+    Steps box_opens_, box_refuses_;
 };
 
 }  // namespace ge

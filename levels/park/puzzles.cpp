@@ -30,6 +30,7 @@ void Park_Main_Script::level_frame_step() {
 void Park_Main_Script::Laddar_Pick_Up() {
     if (Laddar_Locked) {
         post_item_notice(Ladder_Icon->sprite, "Ladder is locked");
+        shake(*Chain_Lock);
         return;
     }
     Ladder_Obj->set_active(false);
@@ -57,20 +58,45 @@ void Park_Main_Script::Dollar_Management() {
     apply(dollar_offers_[dollars_offered_++]);
 }
 
+// Notes offered together lie one on another, the first on top; the notice names that one.
+void Park_Main_Script::name_note_on_top() {
+    static const char* const messages[] = {"You got one Dollar", "You got two Dollar",
+                                           "You got three Dollar"};
+    for (std::size_t i = 0; i < Dollar_.size(); ++i) {
+        if (!Dollar_[i]->active_self()) continue;
+        post_message_notice(messages[i]);
+        return;
+    }
+}
+
 void Park_Main_Script::mail_b1() {
     print("call avuthu");
     Flower_Order = after_press(kAfterB1, Flower_Order);
+    flower_pressed();
 }
 
 void Park_Main_Script::mail_b2() {
     Flower_Order = after_press(kAfterB2, Flower_Order);
+    flower_pressed();
+}
+
+void Park_Main_Script::show_flowers_pressed() {
+    for (std::size_t i = 0; i < Mail_Pressed_.size(); ++i)
+        Mail_Pressed_[i]->set_active(static_cast<int>(i) < Flower_Order);
+}
+
+// A wrong press starts again from nothing: the row empties with a shake.
+void Park_Main_Script::flower_pressed() {
+    show_flowers_pressed();
+    if (Flower_Order == 0) shake(*Mail_Pressed_Row);
 }
 
 void Park_Main_Script::Mail_Puzzle_Check() {
-    if (Flower_Order == 7)
-        Mail_Open->set_active(true);
-    else
-        Wrong__Audio->play();
+    if (Flower_Order == 7) {
+        apply(mail_opens_);
+    } else {
+        apply(mail_refuses_);
+    }
 }
 
 // Buttons 1 to 5 must show the palette's yellow, red, violet, green and blue.
@@ -80,11 +106,17 @@ void Park_Main_Script::Wooden_Box_Puzzle_Check() {
     for (std::size_t i = 0; i < Button_.size(); ++i) {
         const UiImage* shown = Button_[i]->object().get<UiImage>();
         if (!shown || shown->sprite != (*wanted[i])->sprite) {
-            Wrong__Audio->play();
+            apply(box_refuses_);
             return;
         }
     }
-    Wooden_Boz_Zoom_Open->set_active(true);
+    apply(box_opens_);
+}
+
+void Park_Main_Script::match_box_dots() {
+    for (std::size_t i = 0; i < Button_.size(); ++i)
+        if (const UiImage* shown = Button_[i]->object().get<UiImage>())
+            Wooden_Box_Dot_[i]->sprite = shown->sprite;
 }
 
 // The red book's view logs its tap even while another view is open.

@@ -117,15 +117,23 @@ TEST_F(Views, ClosingAViewBringsBackOnlyAnAnilWhoHasNotLeft) {
     EXPECT_FALSE(object("Anil_Dummy").active_self());
 }
 
-TEST_F(Views, ClosingTheMailboxHidesItOpenOrShut) {
+// Closing the window hides the mailbox open or shut; a solved one is open again when looked at
+// again, before and after its tap wheel is taken, with no "Open" left to press.
+TEST_F(Views, ASolvedMailboxStaysOpenWhenLookedAtAgain) {
     open_mailbox();
     EXPECT_TRUE(shown("Mail_Open"));
+    EXPECT_FALSE(shown("Mail_Check_Button"));
     tap("zoom_Wondow_Exit_Button");
     EXPECT_FALSE(object("Mail_Open").active_self());
+    EXPECT_FALSE(shown("Mail_Close"));
     tap("Mail_Box");
-    EXPECT_FALSE(shown("Mail_Open"));
-    tap("Mail_Check_Button");  // still 7: it opens again
     EXPECT_TRUE(shown("Mail_Open"));
+    tap("Tap_Wheel_Obj");
+    tap("zoom_Wondow_Exit_Button");
+    tap("Mail_Box");
+    EXPECT_TRUE(shown("Mail_Open"));
+    EXPECT_FALSE(shown("Tap_Wheel_Obj"));
+    EXPECT_FALSE(shown("Mail_Check_Button"));
 }
 
 // An open close-up hides no placeholder: the tap wheel fits with the mailbox view open over the
