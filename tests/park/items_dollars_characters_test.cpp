@@ -220,8 +220,9 @@ TEST_F(Dollars, EachRepairOffersTheNextDollarWhateverTheOrder) {
     }
 }
 
-// Two repairs within two seconds: both offers come, the first dollar on top, and taking them
-// in turn still leaves only the next note in the bar.
+// Two repairs within two seconds: both offers come, the first dollar on top and named by the
+// notice, the backdrop stays until both are taken, and taking them in turn still leaves only
+// the next note in the bar.
 TEST_F(Dollars, OffersThatComeTogetherAreTakenInTurn) {
     close_instruction();
     take_grease();
@@ -235,9 +236,15 @@ TEST_F(Dollars, OffersThatComeTogetherAreTakenInTurn) {
     EXPECT_TRUE(shown("Dollar_1"));
     EXPECT_TRUE(shown("Dollar_2"));
     EXPECT_TRUE(topmost_at_centre("Dollar_1"));
+    EXPECT_EQ(text("Intract_Text"), "You got one Dollar");  // the note on top
     take_offered_dollar("Dollar_1");
     EXPECT_TRUE(topmost_at_centre("Dollar_2"));
+    EXPECT_EQ(text("Intract_Text"), "You got two Dollar");
+    EXPECT_TRUE(shown("Transparency_Bg"));  // until the last note is taken
+    EXPECT_TRUE(shown("PaperBlast_Anim"));
     take_offered_dollar("Dollar_2");
+    EXPECT_FALSE(shown("Transparency_Bg"));
+    EXPECT_FALSE(shown("PaperBlast_Anim"));
     EXPECT_EQ(bar(), std::vector<std::string>{"Two_Dollar_Icon"});
 }
 
@@ -320,20 +327,7 @@ TEST_F(Placements, AnUnusableDollarComesBackToItsSlot) {
 // walks a second after that, the car drives off, and the finish comes four seconds in.
 TEST_F(Placements, ThreeDollarsBringTheDriveAwayAndTheFinish) {
     close_instruction();
-    take_grease();
-    take_tap_wheel();
-    stand_ladder_at_entrance();
-    tap("Park_Button");
-    seconds(2.1);
-    take_offered_dollar("Dollar_1");
-    grease_the_wheel();
-    tap("Giant_Wheel_Operate_Button");
-    seconds(2.1);
-    take_offered_dollar("Dollar_2");
-    fit_tap_wheel();
-    tap("Tap_Button");
-    seconds(2.1);
-    take_offered_dollar("Dollar_3");
+    earn_three_dollars();
     tap("Nav_Car");
     drag_item_to("three-dollar icon", "Driver_PH");
     EXPECT_TRUE(logged("tap fixed"));
@@ -349,6 +343,7 @@ TEST_F(Placements, ThreeDollarsBringTheDriveAwayAndTheFinish) {
     EXPECT_EQ(object("Man_Happy").get<Animator>()->current_state(), "driver-Anim");
     seconds(1.0);
     EXPECT_FALSE(shown("Man_Happy"));
+    EXPECT_FALSE(shown("Car_Particle"));  // the sparkle goes with the car
     EXPECT_EQ(object("Car_Normal").get<Animator>()->current_state(), "Car-Anim");
     EXPECT_FALSE(shown("Time_Notification_Panel"));
     seconds(1.0);

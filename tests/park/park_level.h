@@ -39,9 +39,14 @@ class ParkLevel : public LevelWorld<Park_Main_Script> {
         frames(1);
     }
     void drag_item_to(std::string_view sprite, std::string_view target) {
+        drag_item_to(sprite, target, {0, 0});
+    }
+    // Let go at an offset from the target's centre: where a player aims at its edge.
+    void drag_item_to(std::string_view sprite, std::string_view target, Vec2 offset) {
         const int n = slot_of(sprite);
         ASSERT_NE(n, 0) << sprite << " is not in the bar";
-        drag_slot_to(n, target);
+        drag_slot(n, object(target).position() + offset);
+        frames(1);
     }
 
     // ---- the level's steps, played as a player plays them ----
@@ -94,12 +99,15 @@ class ParkLevel : public LevelWorld<Park_Main_Script> {
         tap("Key_Obj");
         frames(1);
     }
-    void stand_ladder_at_entrance() {
+    void take_ladder() {
         take_key();
         tap("Nav_Electrician");
         drag_item_to("key", "Key_PH");
         tap("Laddar_Button");
         frames(1);
+    }
+    void stand_ladder_at_entrance() {
+        take_ladder();
         tap("Nav_Entrance");
         drag_item_to("Ladder_Icon 2", "Laddar_PH");
     }
@@ -110,6 +118,23 @@ class ParkLevel : public LevelWorld<Park_Main_Script> {
     void fit_tap_wheel() {
         tap("Nav_Fountain");
         drag_item_to("wheel", "Tap_Valve_PH");
+    }
+    // The three repairs, one at a time, each dollar taken: the three-dollar icon in the bar.
+    void earn_three_dollars() {
+        take_grease();
+        take_tap_wheel();
+        stand_ladder_at_entrance();
+        tap("Park_Button");
+        seconds(2.1);
+        take_offered_dollar("Dollar_1");
+        grease_the_wheel();
+        tap("Giant_Wheel_Operate_Button");
+        seconds(2.1);
+        take_offered_dollar("Dollar_2");
+        fit_tap_wheel();
+        tap("Tap_Button");
+        seconds(2.1);
+        take_offered_dollar("Dollar_3");
     }
     // The dollar offered last, taken as the player takes it.
     void take_offered_dollar(std::string_view dollar) {
