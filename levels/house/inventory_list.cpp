@@ -110,13 +110,39 @@ inventory_List::inventory_List() {
                                {Hide("Lever_Panel"), Show("Lever_B2"), Play("Lever_Placed_Sound")},
                                "Lever_Placed", "Lever_Icon");
     lever.needs = {&Lever_Clue_Active};
+    // What a player aims at besides the placeholder: the lid, the machine, the soap, the cover.
+    hammer.areas = {"Wood_Over"};
+    sack.areas = {"Weight_Machine"};
+    knife.areas = {"Soap_Half_Left", "Soap_Half_Right"};
+    lever.areas = {"Lever_Panel"};
+    // The same use dropped on the thing in the room, with no window open: its close-up opens
+    // and the item is used there. The close-up row leaves a miss where it was let go for it.
+    auto from_room = [this](PlacementRow& row, const char* room_object, const char* view) {
+        row.home_on_failure = false;
+        PlacementRow room = row;
+        room.placeholder = room_object;
+        room.radius = 0;
+        room.areas = {room_object};
+        room.needs = {};
+        room.when = [this] { return !Zoom_Window_Call; };
+        room.steps.insert(room.steps.begin(), Call(view));
+        room.home_on_failure = true;
+        return room;
+    };
+    const PlacementRow hammer_on_box = from_room(hammer, "Wood_Box_Obj", "Wodden_Box_Button");
+    const PlacementRow sack_on_scale =
+        from_room(sack, "Weight_Machine_Button", "Weight_Machine_View");
+    const PlacementRow lever_on_box = from_room(lever, "Lever_Button", "Lever_View_Button");
     // Clue items are only looked at: wherever they are let go, they go back to their slot.
     auto clue = [](const char* icon) { return PlacementRow{.icon = icon}; };
     rules.drops = {hammer,
+                   hammer_on_box,
                    coin,
                    sack,
+                   sack_on_scale,
                    knife,
                    lever,
+                   lever_on_box,
                    clue("paper_Clue_Icon"),
                    clue("Photo_Frame_Icon"),
                    clue("Tablet_icon"),
@@ -201,6 +227,7 @@ inventory_List::inventory_List() {
         {.handler = "Wrong__Sound", .steps = {Play("Wrong_Sound")}},
         {.handler = "Instruction_Close", .steps = {Hide("Instruction_Panel")}},
         {.handler = "Photo_Frame", .steps = {Show("Photo_Frame_Obj")}},
+        {.handler = "Locked_Door", .steps = {Say("The door is locked.")}},
     };
 
     // The codes, dial by dial in the order each check reads them.
@@ -221,6 +248,7 @@ inventory_List::inventory_List() {
          .view = "Large_Safe",
          .dials = digits("Number_Safe_B", "6294"),
          .clues = {&Photo_Frame_Viewed},
+         .lock = "Large_Safe_Close",
          .open_look = {Show("Large_Safe_Open"), Hide("Large_Safe_Check"),
                        Show("Large_Safe_Room_Open")},
          .opens = {unlocks},
@@ -229,12 +257,14 @@ inventory_List::inventory_List() {
          .view = "Drawer_1_View",
          .dials = digits("Yellow_Button", "3247"),
          .clues = {&Weight_Clue_Viewed},
+         .lock = "Drawer_1_Close",
          .open_look = {Show("Drawer_1_Open"), Hide("Drawer_1_Check"), Show("Drawer_1_Room_Open")},
          .opens = {Off("Weight_Machine_Button"), unlocks}},
         {.handler = "Drawer_2_Puzzle_Check",
          .view = "Drawer_2_View",
          .dials = join(join(digits("C_B", "FGQJ"), digits("N_B", "QGJF")), digits("L_B", "GFQJ")),
          .clues = {&Paper_Clue_Viewed},
+         .lock = "Drawer_2_Close",
          .open_look = {Show("Drawer_2_Open"), Show("Soap_Obj"), Hide("Drawer_2_Check"),
                        Show("Drawer_2_Room_Open")},
          .opens = {unlocks},
@@ -244,6 +274,7 @@ inventory_List::inventory_List() {
          .view = "Drawer_3_View",
          .dials = digits("Drawer_3_B", "21"),
          .clues = {&Tablet_Viewed, &Honey_Bee_Clue_Viewed},
+         .lock = "Drawer_3_Close",
          .open_look = {Show("Drawer_3_Open"), Show("Lever_Obj"), Hide("Drawer_3_Check"),
                        Show("Drawer_3_Room_Open")},
          .opens = {Set(Remove_Tablet_Bool), Off("Honey_Bee_Button"), unlocks},
@@ -253,6 +284,7 @@ inventory_List::inventory_List() {
          .view = "Drawer_4_View",
          .dials = join(digits("March_B", "31"), digits("June_B", "30")),
          .clues = {&Soap_Clue_Viewed},
+         .lock = "Drawer_4_Close",
          .open_look = {Show("Drawer_4_Open"), Show("Blade_Obj"), Hide("Drawer_4_Check"),
                        Show("Drawer_4_Room_Open")},
          .opens = {unlocks},
@@ -265,6 +297,8 @@ inventory_List::inventory_List() {
                    {.button = "Lever_B4", .lever = &Lever_Up},
                    {.button = "Lever_B5", .lever = &Lever_Up}},
          .clues = {&Blade_Clue_Viewed},
+         .lock = "Lever_Set",
+         .wrong = "The door stays locked.",
          .opens = {Log("Door_Unlocked"), Call("Zoom_Window_Exit"), Later("Great_Escape_", 0.2),
                    Set(Remove_Blade_Bool), unlocks, Show("Next_Room_Button")},
          .item = {"blade_icon", "Blade_Icon", "4_Blade_icn"}},
@@ -297,7 +331,7 @@ inventory_List::inventory_List() {
     rules.finish = {
         .handler = "Great_Escape_",
         .first = {Log("Mmm_Print_Aahuthuuuu"), Show("Door_Open_Img"), Hide("Lever_Button"),
-                  Call("Zoom_Window_Exit")},
+                  Call("Zoom_Window_Exit"), Hide("Front_Door")},
         .then = {Show("Great_Escape"), Animate("Great_Escape_Anim", "Great_Escape_Anim"),
                  Run([this] { Bgm->object().remove(*Bgm); }), Play("Victory_Sound"),
                  Off("Lever_Button")},
@@ -308,6 +342,7 @@ void inventory_List::name_rows() {
     LevelController::name_rows();
     for (CodeCheck& code : checks) {
         for (Dial& dial : code.dials) need(dial.button);
+        need(code.lock);
         need(code.open_look);
         need(code.opens);
         need(code.item.icon);

@@ -94,7 +94,9 @@ class inventory_List : public LevelController {
         std::string handler{};  // "Large_Safe_Puzzle_Check"
         std::string view{};     // the close-up that shows it, "Large_Safe"; none for the levers
         std::vector<Dial> dials{};
-        std::vector<const bool*> clues{};  // flags the player must have earned
+        std::vector<const bool*> clues{};        // flags the player must have earned
+        Named<SceneObject> lock{};               // what shakes when the check refuses
+        std::string wrong = "It doesn't open.";  // said to a wrong code
         // What an opened lock looks like, in its close-up and in the room; shown again each
         // time its close-up opens.
         Steps open_look{};

@@ -8,6 +8,10 @@
 
 namespace ge {
 
+namespace {
+constexpr const char* kClueMissing = "The code fits, but something is still missing.";
+}  // namespace
+
 void inventory_List::start() {
     LevelController::start();
     Jadi_reveal = Photo_Clue_Reveal = Door_Open = false;
@@ -39,14 +43,17 @@ bool inventory_List::dial_reads(const Dial& dial) const {
     return label && label->text == dial.caption;
 }
 
-// Every dial in order, then the clues; any miss is only the wrong sound.
+// Every dial in order, then the clues. A miss plays the wrong sound and shakes the lock, and
+// says whether the code itself was wrong or only its clue has not been found yet.
 void inventory_List::check(CodeCheck& code) {
-    bool right = std::all_of(code.dials.begin(), code.dials.end(),
-                             [this](const Dial& dial) { return dial_reads(dial); });
-    right = right && std::all_of(code.clues.begin(), code.clues.end(),
-                                 [](const bool* clue) { return *clue; });
-    if (!right) {
+    const bool code_fits = std::all_of(code.dials.begin(), code.dials.end(),
+                                       [this](const Dial& dial) { return dial_reads(dial); });
+    const bool clues_found =
+        std::all_of(code.clues.begin(), code.clues.end(), [](const bool* clue) { return *clue; });
+    if (!code_fits || !clues_found) {
         Wrong_Sound->play();
+        shake(*code.lock);
+        say(code_fits ? kClueMissing : code.wrong);
         return;
     }
     code.solved = true;

@@ -1,0 +1,192 @@
+// Every move in the house answered: drops land where a player aims at the thing, in the
+// close-up or in the room; refused drops and wrong codes say so.
+
+#include "house_level.h"
+
+namespace ge::testing {
+namespace {
+
+class HouseDrops : public HouseLevel {
+  protected:
+    // Each item in the bar, each close-up ready for it.
+    void hold(std::string_view item) {
+        const std::pair<const char*, const char*> takes[] = {
+            {"Hammar_Picked_Up", "hammer_Icon"}, {"Coin_Picked_Up", "Coin"},
+            {"Sack_Picked_up", "Sack_Icon"},     {"Knife_Picked_Up", "knife"},
+            {"Lever_Picked_Up", "Lever_Icon"},   {"Paper_Picked_Up", "paper_Clue_Icon"},
+        };
+        for (const auto& [handler, icon] : takes)
+            if (item == icon) take(handler, icon);
+    }
+    void open(std::string_view view) {
+        if (view.empty()) return;
+        if (view == "soap") {
+            object("Soap_Obj").set_active(true);
+            take("Soap_Picked_Up", "Soap_Icn");
+            game.tap(slot(slot_of("Soap_Icon")).object().position());
+        } else if (view == "frame") {
+            photo_frame_in_bar();
+            game.tap(slot(slot_of("Photo_Frame_Icon")).object().position());
+        } else {
+            run(view);
+        }
+    }
+    // Released at a corner of `target`'s drawn area, a tenth of its size in from the edge.
+    void drop_on(std::string_view sprite, std::string_view target) {
+        const Rect r = object(target).rect();
+        const Vec2 corner{r.x + r.w * 0.1f, r.y + r.h * 0.1f};
+        const int n = slot_of(sprite);
+        ASSERT_NE(n, 0) << sprite;
+        game.drag(slot(n).object().position(), corner);
+        frames(1);
+    }
+};
+
+TEST_F(HouseDrops, AnItemLandsOnTheThingAPlayerAimsAtInItsCloseUpOrInTheRoom) {
+    struct Case {
+        const char* icon;
+        const char* sprite;
+        const char* view;  // opened first, or empty for the room
+        const char* target;
+        const char* placed;  // the log line of the placement
+        const char* shown;   // what it shows then
+    };
+    const Case cases[] = {
+        {"hammer_Icon", "hammer_icon", "Wodden_Box_Button", "Wood_Over", "Hammar_placed",
+         "Wooden_Box_Animation"},
+        {"hammer_Icon", "hammer_icon", "", "Wood_Box_Obj", "Hammar_placed", "Wooden_Box_Animation"},
+        {"Sack_Icon", "sack_icon", "Weight_Machine_View", "Weight_Machine", "Sack_Placed",
+         "Sack_On_Machine"},
+        {"Sack_Icon", "sack_icon", "", "Weight_Machine_Button", "Sack_Placed", "Sack_On_Machine"},
+        {"knife", "knife_icon", "soap", "Soap_Half_Right", "Knife_Placed", "Soap_Anim_Controler"},
+        {"Lever_Icon", "Lever__Icon", "Lever_View_Button", "Lever_Panel", "Lever_Placed",
+         "Lever_B2"},
+        {"Lever_Icon", "Lever__Icon", "", "Lever_Button", "Lever_Placed", "Lever_B2"},
+        {"Coin", "coin_icon", "frame", "Photo_Frame_Screw", "coin_placed",
+         "Photo_Frame_Anim_Controler"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sprite) + " on " + c.target);
+        SetUp();
+        game.engine.log().clear();
+        if (std::string_view(c.icon) == "Sack_Icon") object("Sack_Obj").set_active(true);
+        hold(c.icon);
+        open(c.view);
+        forget_sounds();
+        drop_on(c.sprite, c.target);
+        EXPECT_TRUE(logged(c.placed));
+        EXPECT_EQ(slot_of(c.sprite), 0);
+        EXPECT_TRUE(shown(c.shown));
+        EXPECT_FALSE(sound_played("Refuse"));
+    }
+}
+
+TEST_F(HouseDrops, AMissOrTheWrongPlaceIsRefusedWithTheRefusalSound) {
+    struct Case {
+        const char* icon;
+        const char* sprite;
+        const char* view;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"hammer_Icon", "hammer_icon", "", "Large_Safe_Button"},  // the safe is not nailed shut
+        {"hammer_Icon", "hammer_icon", "Drawer_1_View", "Yellow_Button1"},
+        {"Sack_Icon", "sack_icon", "", "ph_3"},  // the chest, under the closed window
+        {"Sack_Icon", "sack_icon", "Drawer_1_View", "Drawer_1_Close"},
+        {"Coin", "coin_icon", "", "Large_Safe_Button"},
+        {"Coin", "coin_icon", "frame", "Photo_Frame_Digit_4"},  // the frame's corner, not the screw
+        {"knife", "knife_icon", "", "Large_Safe_Button"},
+        {"Lever_Icon", "Lever__Icon", "Drawer_1_View", "Drawer_1_Close"},
+        {"paper_Clue_Icon", "paper_Clue_Icon", "", "Drawer_2_Button"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sprite) + " on " + c.target);
+        SetUp();
+        game.engine.log().clear();
+        if (std::string_view(c.icon) == "Sack_Icon") object("Sack_Obj").set_active(true);
+        hold(c.icon);
+        open(c.view);
+        const int n = slot_of(c.sprite);
+        forget_sounds();
+        const Rect r = object(c.target).rect();
+        game.drag(slot(n).object().position(), {r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+        frames(1);
+        EXPECT_EQ(slot_of(c.sprite), n);
+        EXPECT_TRUE(sound_played("Refuse"));
+        for (const char* placed :
+             {"Hammar_placed", "Sack_Placed", "coin_placed", "Knife_Placed", "Lever_Placed"})
+            EXPECT_FALSE(logged(placed));
+    }
+}
+
+using HouseRefusals = HouseLevel;
+
+TEST_F(HouseRefusals,
+       AWrongCodeShakesItsLockAndSaysSoAndARightCodeWithoutItsClueSaysWhatIsMissing) {
+    run("Large_Safe");
+    const Vec2 home = object("Large_Safe_Close").local_position();
+    forget_sounds();
+    game.tap("Large_Safe_Check");  // 0 0 0 0
+    EXPECT_TRUE(sound_played("wrong"));
+    EXPECT_EQ(text("Intract_Text"), "It doesn't open.");
+    EXPECT_TRUE(shown("Notification_"));
+    frames(3);
+    EXPECT_NE(object("Large_Safe_Close").local_position(), home);
+    game.seconds(0.5);
+    EXPECT_EQ(object("Large_Safe_Close").local_position(), home);
+
+    for (const auto& [dial, digit] : {std::pair{"Number_Safe_B1", "6"},
+                                      {"Number_Safe_B2", "2"},
+                                      {"Number_Safe_B3", "9"},
+                                      {"Number_Safe_B4", "4"}})
+        set_dial(dial, digit);
+    forget_sounds();
+    game.tap("Large_Safe_Check");  // the frame's clue has not been found
+    EXPECT_TRUE(sound_played("wrong"));
+    EXPECT_EQ(text("Intract_Text"), "The code fits, but something is still missing.");
+    EXPECT_FALSE(shown("Large_Safe_Open"));
+}
+
+TEST_F(HouseRefusals, EveryLockAnswersAWrongTryAndTheLockedDoorSaysItIsLocked) {
+    const std::tuple<const char*, const char*, const char*> locks[] = {
+        {"Drawer_1_View", "Drawer_1_Check", "It doesn't open."},
+        {"Drawer_2_View", "Drawer_2_Check", "The code fits, but something is still missing."},
+        {"Drawer_3_View", "Drawer_3_Check", "It doesn't open."},
+        {"Drawer_4_View", "Drawer_4_Check", "It doesn't open."},
+        {"Lever_View_Button", "Lever_Check", "The door stays locked."},
+    };
+    for (const auto& [view, check, line] : locks) {
+        SCOPED_TRACE(view);
+        run(view);
+        forget_sounds();
+        game.tap(check);
+        EXPECT_TRUE(sound_played("wrong"));
+        EXPECT_EQ(text("Intract_Text"), line);
+        run("Zoom_Window_Exit");
+    }
+    game.tap("Front_Door");
+    EXPECT_EQ(text("Intract_Text"), "The door is locked.");
+    EXPECT_TRUE(shown("Notification_"));
+}
+
+TEST_F(HouseRefusals, TheLeversOpenOnTheFirstPullOnceTheBladeHasBeenLookedAt) {
+    object("Blade_Obj").set_active(true);
+    take("Blade_Picked_Up", "Blade_Icon");
+    take("Lever_Picked_Up", "Lever_Icon");
+    run("Lever_View_Button");
+    drag_to("Lever__Icon", "ph_5");
+    set_lever("Lever_B1", "Lever_Down");
+    set_lever("Lever_B2", "Lever_Down");
+    for (const char* lever : {"Lever_B3", "Lever_B4", "Lever_B5"}) set_lever(lever, "Lever_Up");
+    game.tap("Lever_Check");  // the blade's arrows not seen yet: told, not just refused
+    EXPECT_EQ(text("Intract_Text"), "The code fits, but something is still missing.");
+    run("Zoom_Window_Exit");
+    game.tap(slot(slot_of("blade_icon")).object().position());
+    run("Zoom_Window_Exit");
+    run("Lever_View_Button");
+    game.tap("Lever_Check");
+    EXPECT_TRUE(logged("Door_Unlocked"));
+}
+
+}  // namespace
+}  // namespace ge::testing
