@@ -68,10 +68,10 @@ TEST_F(HouseDrops, AnItemLandsOnTheThingAPlayerAimsAtInItsCloseUpOrInTheRoom) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.sprite) + " on " + c.target);
         SetUp();
-        game.engine.log().clear();
         if (std::string_view(c.icon) == "Sack_Icon") object("Sack_Obj").set_active(true);
         hold(c.icon);
         open(c.view);
+        game.engine.log().clear();
         forget_sounds();
         drop_on(c.sprite, c.target);
         EXPECT_TRUE(logged(c.placed));
@@ -102,10 +102,10 @@ TEST_F(HouseDrops, AMissOrTheWrongPlaceIsRefusedWithTheRefusalSound) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.sprite) + " on " + c.target);
         SetUp();
-        game.engine.log().clear();
         if (std::string_view(c.icon) == "Sack_Icon") object("Sack_Obj").set_active(true);
         hold(c.icon);
         open(c.view);
+        game.engine.log().clear();
         const int n = slot_of(c.sprite);
         forget_sounds();
         const Rect r = object(c.target).rect();
