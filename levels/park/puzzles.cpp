@@ -26,11 +26,11 @@ void Park_Main_Script::level_frame_step() {
     if (Giant_Wheel_Operated) Giant_Wheel_Anim->play("Giant_Wheel_Rotation");
 }
 
-// The chained ladder only says so; the freed one is taken.
+// The chained ladder says so and is refused; the freed one is taken.
 void Park_Main_Script::Laddar_Pick_Up() {
     if (Laddar_Locked) {
         post_item_notice(Ladder_Icon->sprite, "Ladder is locked");
-        shake(*Chain_Lock);
+        refuse(Chain_Lock.get(), "");
         return;
     }
     Ladder_Obj->set_active(false);

@@ -73,8 +73,8 @@ TEST_F(DropAreas, AnItemLandsOnWhatItIsForAndNowhereElse) {
     }
 }
 
-// A wrong code, a tap on a locked thing, a machine not ready: the notice says so, with the
-// wrong sound where the level plays one, and what was checked shakes and comes to rest.
+// A wrong code, a tap on a locked or unreachable thing, a machine not ready: the notice says so
+// with the wrong sound, and what was checked shakes and comes to rest.
 TEST_F(Answers, EveryWrongMoveIsAnswered) {
     struct Case {
         const char* name;
@@ -104,17 +104,23 @@ TEST_F(Answers, EveryWrongMoveIsAnswered) {
              l.tap("Nav_Electrician");
              l.tap("Laddar_Dummy");
          },
-         "Ladder is locked", false, "Chain_Lock"},
+         "Ladder is locked", true, "Chain_Lock"},
         {"the board out of reach", [](ParkLevel& l) { l.tap("Park_Button"); },
-         "It hangs too high to reach.", false, nullptr},
+         "It hangs too high to reach.", true, "Park_Button"},
         {"the gate", [](ParkLevel& l) { l.tap("Park_Gate"); }, "Locked. Ride out with the driver!",
-         false, nullptr},
+         true, nullptr},
         {"the wheel without grease",
          [](ParkLevel& l) {
              l.tap("Nav_Giant_Wheel");
              l.tap("Giant_Wheel_Operate_Button");
          },
          "Need some Lubricant", true, nullptr},
+        {"the exit before the car runs",
+         [](ParkLevel& l) {
+             l.tap("Nav_Car");
+             l.tap("Final_Outdoor");
+         },
+         "The way out, once the car runs.", true, "Final_Outdoor"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,7 +178,6 @@ TEST_F(Answers, EveryoneMetHasALine) {
         {"Nav_Electrician", "Electrician", "Anil sat on my key. He hates litter!"},
         {"Nav_Book_Stall", "Bookseller", "Match my books to Anil's box."},
         {"Nav_Car", "Car_Punture", "The tyre is flat."},
-        {"Nav_Car", "Final_Outdoor", "The way out, once the car runs."},
         {"Nav_Fountain", "Fountain_Dry_Basin", "The fountain is dry."},
         {"Nav_Fountain", "Valve_Pipe_Bare", "The pipe has no wheel to turn."},
     };
