@@ -6,6 +6,7 @@
 // are in tables.cpp; the code here is what no row can say.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,29 @@ class MainScript_Castle_V2 : public LevelController {
     std::vector<WindowGrid> grids;
     std::vector<PanelProp> panel_props;
     std::vector<Reveal> reveals;
+
+    // A lock with no button of its own, answered once the player has left it alone a moment:
+    // a setting that does not open it is refused, the right one with something still missing
+    // says so. Only while it is on screen.
+    struct QuietLock {
+        Named<SceneObject> shaken{};       // what was checked; answered only while it is shown
+        bool every_control = true;         // answered only once each control has been moved
+        unsigned all_controls = 0;         // one bit per control
+        std::function<bool()> set{};       // the controls show the answer
+        std::vector<const bool*> needs{};  // what else the answer needs
+        const bool* solved = nullptr;
+        Steps wrong{};
+        Steps missing{};
+        unsigned moved = 0;  // controls moved so far
+        double last_move = 0.0;
+        bool waiting = false;  // moved since the last answer
+    };
+    enum QuietLockIndex { kSpheres, kBanners, kLeftWindow, kRightWindow };
+    std::vector<QuietLock> quiet_locks;
+    Steps chest_refused;     // wrong symbols
+    Steps chest_not_yet;     // the right symbols, a fire still cold
+    Steps chest_empty;       // its diamond taken
+    Steps main_gem_not_yet;  // tapped before it turned yellow
     Steps stones_placed;
     Steps main_gem_turns;
     Steps main_gem_taken;
@@ -148,14 +172,19 @@ class MainScript_Castle_V2 : public LevelController {
     Steps flowers_hidden;  // the floated flowers go while a window is over them
     Steps dummies_back;    // their pictures come back while their stones are still to come
     bool chest_zoom_under_panel = false;
+    bool torch_let_go = false;    // a torch drop is being handled
+    bool torch_lit_fire = false;  // ... and it lit a fire
 
     void build_rooms();
     void build_drops();
     void build_puzzles();
     void build_panels();
-    void press_sphere(const Sphere& s);
-    void press_wood_flags(const WoodFlags& w);
-    void press_window(Button& b);
+    void build_answers();
+    bool press_sphere(const Sphere& s);  // true when the press moved it
+    bool press_wood_flags(const WoodFlags& w);
+    bool press_window(Button& b);
+    void moved(QuietLockIndex lock, int control);
+    void answer_quiet_locks();
     void lock_panel_buttons();
     bool torch_drag(int slot);
     bool grid_solved(const WindowGrid& grid) const;

@@ -38,18 +38,24 @@ void MainScript_Castle_V2::build_puzzles() {
         wood_flags.push_back(std::move(w));
     }
     for (std::size_t i = 0; i < spheres.size(); ++i)
-        rules.handlers.push_back(
-            {spheres[i].press, {Run([this, i] { press_sphere(spheres[i]); })}});
+        rules.handlers.push_back({spheres[i].press, {Run([this, i] {
+                                      if (press_sphere(spheres[i])) moved(kSpheres, int(i));
+                                  })}});
     for (std::size_t i = 0; i < wood_flags.size(); ++i)
-        rules.handlers.push_back(
-            {wood_flags[i].press, {Run([this, i] { press_wood_flags(wood_flags[i]); })}});
+        rules.handlers.push_back({wood_flags[i].press, {Run([this, i] {
+                                      if (press_wood_flags(wood_flags[i])) moved(kBanners, int(i));
+                                  })}});
 
     // Window grids: each button toggles between black and clear.
     for (int n = 1; n <= 9; ++n) {
-        rules.handlers.push_back({numbered("Left_Wind_B", n),
-                                  {Run([this, n] { press_window(*Left_Window_B[n - 1]); })}});
-        rules.handlers.push_back({numbered("Right_Wind_B", n),
-                                  {Run([this, n] { press_window(*Right_Window_B[n - 1]); })}});
+        rules.handlers.push_back({numbered("Left_Wind_B", n), {Run([this, n] {
+                                      if (press_window(*Left_Window_B[n - 1]))
+                                          moved(kLeftWindow, n - 1);
+                                  })}});
+        rules.handlers.push_back({numbered("Right_Wind_B", n), {Run([this, n] {
+                                      if (press_window(*Right_Window_B[n - 1]))
+                                          moved(kRightWindow, n - 1);
+                                  })}});
     }
     auto grid_reveal = [](const std::string& side) {
         Steps steps = {Show(side + "_Flower_Stone"), Show(side + "_Flower_Stone_Particle_Group"),
@@ -155,8 +161,14 @@ void MainScript_Castle_V2::name_rows() {
         need(r.steps);
     }
     for (Steps* steps : {&stones_placed, &main_gem_taken, &chest_opens, &debris_once, &panel_hides,
-                         &panel_restores, &flowers_hidden, &dummies_back})
+                         &panel_restores, &flowers_hidden, &dummies_back, &chest_refused,
+                         &chest_not_yet, &chest_empty, &main_gem_not_yet})
         need(*steps);
+    for (QuietLock& q : quiet_locks) {
+        need(q.shaken);
+        need(q.wrong);
+        need(q.missing);
+    }
 }
 
 void MainScript_Castle_V2::start() {
@@ -202,6 +214,7 @@ void MainScript_Castle_V2::level_frame_step() {
         *r.done = true;
         apply(r.steps);
     }
+    answer_quiet_locks();
 }
 
 bool MainScript_Castle_V2::grid_solved(const WindowGrid& grid) const {
@@ -213,7 +226,7 @@ bool MainScript_Castle_V2::grid_solved(const WindowGrid& grid) const {
 }
 
 // A press reads the sphere's turn: at a quarter turn it raises that flag and turns on.
-void MainScript_Castle_V2::press_sphere(const Sphere& s) {
+bool MainScript_Castle_V2::press_sphere(const Sphere& s) {
     const double y = s.sphere->rotation();
     char angles[64];
     std::snprintf(angles, sizeof angles, y == std::floor(y) ? "(0.0, %.1f, 0.0)" : "(0.0, %g, 0.0)",
@@ -223,12 +236,13 @@ void MainScript_Castle_V2::press_sphere(const Sphere& s) {
         if (y != 90.0 * (p - 1)) continue;
         s.animators[p - 1]->play(s.states[p - 1]);
         for (int k = 1; k <= 4; ++k) s.flags[k - 1]->set_active(k == p);
-        return;
+        return true;
     }
+    return false;
 }
 
 // Each press moves the shown wood flag of a colour on: 1, 2, 3, 4, 1.
-void MainScript_Castle_V2::press_wood_flags(const WoodFlags& w) {
+bool MainScript_Castle_V2::press_wood_flags(const WoodFlags& w) {
     print("ullava");
     auto shown = [&](int k) { return w.flags[k - 1]->active_in_hierarchy(); };
     int next = 0;
@@ -240,21 +254,28 @@ void MainScript_Castle_V2::press_wood_flags(const WoodFlags& w) {
         next = 3;
     else if (shown(3))
         next = 4;
-    if (next == 0) return;
+    if (next == 0) return false;
     for (int k = 1; k <= 4; ++k) w.flags[k - 1]->set_active(k == next);
+    return true;
 }
 
-void MainScript_Castle_V2::press_window(Button& b) {
+bool MainScript_Castle_V2::press_window(Button& b) {
     UiImage* image = b.object().get<UiImage>();
-    if (!image) return;
+    if (!image) return false;
     if (image->color == kBlack)
         image->color = Color::clear();
     else if (image->color == Color::clear())
         image->color = kBlack;
+    else
+        return false;
+    return true;
 }
 
 void MainScript_Castle_V2::Chest_View() {
-    if (Diamond_1_Picked) return;
+    if (Diamond_1_Picked) {
+        apply(chest_empty);
+        return;
+    }
     Zoom_Window();
     Click_1->play();
     Chest_Zoom->set_active(true);
@@ -264,16 +285,19 @@ void MainScript_Castle_V2::Chest_Check() {
     const bool symbols = Chest_Symbol_Rend[0]->sprite == Sym_5.value &&
                          Chest_Symbol_Rend[1]->sprite == Sym_4.value &&
                          Chest_Symbol_Rend[2]->sprite == Sym_3.value;
-    if (symbols && Torch_1 && Torch_2 && Torch_3)
+    if (symbols && Torch_1 && Torch_2 && Torch_3) {
         apply(chest_opens);
-    else
-        Wrong__Audio->play();
+        return;
+    }
+    Wrong__Audio->play();
+    apply(symbols ? chest_not_yet : chest_refused);
 }
 
 // The main gem goes into the bar only once it has turned yellow.
 void MainScript_Castle_V2::Pickup_Main_Gem() {
     if (!(Chakra_Main_Gem->color == kYellow)) {
         print("yellow aagala da...");
+        apply(main_gem_not_yet);
         return;
     }
     apply(main_gem_taken);

@@ -12,6 +12,11 @@ MainScript_Castle_V2::MainScript_Castle_V2() {
     rules.fill_every_physics_step = true;
     rules.before_finish_check = [this] { lock_panel_buttons(); };
     rules.on_drag = [this](int n) { return torch_drag(n); };
+    // The torch's icon never leaves its slot: its light let go over no fire is refused here.
+    rules.after_drop_rows = [this](int) {
+        if (torch_let_go && !torch_lit_fire) refuse(nullptr, {});
+        torch_let_go = false;
+    };
 
     rules.stacks = {
         {.tag = "Diamond",
@@ -124,11 +129,11 @@ MainScript_Castle_V2::MainScript_Castle_V2() {
          .steps = {Hide("Water_Right_"), Hide("Right_Pot"), Set(Right_Flower_Mela_Vanthachu),
                    Animate("Flower_Right_Float", "Flower-Right-FLOAT")}},
         // Locked ways and the tied sack answer a tap.
-        {.handler = "First_Door_Tap", .steps = {Log("The door is locked.")}},
-        {.handler = "Grate_Tap", .steps = {Log("The grate is locked.")}},
-        {.handler = "Sack_Tap", .steps = {Log("The sack is tied tight.")}},
-        {.handler = "Iron_Door_Tap", .steps = {Log("The iron door is locked.")}},
-        {.handler = "Great_Door_Tap", .steps = {Log("The great door is shut.")}},
+        {.handler = "First_Door_Tap", .steps = {Say("The door is locked.")}},
+        {.handler = "Grate_Tap", .steps = {Say("The grate is locked.")}},
+        {.handler = "Sack_Tap", .steps = {Say("The sack is tied tight.")}},
+        {.handler = "Iron_Door_Tap", .steps = {Say("The iron door is locked.")}},
+        {.handler = "Great_Door_Tap", .steps = {Say("The great door is locked.")}},
         // The wheel turned once has opened the way: it stops taking taps.
         {.handler = "Wheel_Turned", .steps = {Lock("Wheel_On_Wall")}},
         {.handler = "Clear_Diamond_Count", .steps = {Run([this] { upkeep_stacks(); })}},
@@ -151,6 +156,7 @@ MainScript_Castle_V2::MainScript_Castle_V2() {
     build_rooms();
     build_drops();
     build_puzzles();
+    build_answers();
     build_panels();
 }
 
@@ -210,6 +216,7 @@ void MainScript_Castle_V2::build_drops() {
     drops.push_back(PlacementRow{
         .icon = "Sword_icon",
         .placeholder = "Barrel_PlaceHolder",
+        .areas = {"Barrel_Whole"},
         .when = [this] { return !Barrel_Breaked; },
         .steps = {Play("Metal_Clash"), Hide("Barrel_PlaceHolder"), Show("Sword_Break_Barel"),
                   Animate("Sword_Barrel_Break_Anim", "Sword_Break_Barrel_Anim"),
@@ -220,6 +227,7 @@ void MainScript_Castle_V2::build_drops() {
         .icon = "Sword_icon",
         .placeholder = "Sword_Sack_Ph",
         .radius = 200,
+        .areas = {"Sack_Whole", "Sack_Rope"},
         .needs = {&Barrel_Breaked},
         .steps = {Play("Metal_Clash"), Show("Sword_Sack_"), Show("Seed_Seq"),
                   Animate("Sword_Sack_ANIM", "Sword_Sack"), Animate("Seed_Fall_Anim", "seed_Seq"),
@@ -229,19 +237,25 @@ void MainScript_Castle_V2::build_drops() {
     drops.push_back(
         PlacementRow{.icon = "Key_Icon",
                      .placeholder = "Fst_Key_PlaceHolder",
+                     .areas = {"First_Door_Closed"},
                      .steps = {Play("Drop_Audio"), Show("Fst_Door_Open"),
                                Show("First_Room_Next_Button"), Hide("First_Door_Closed")},
                      .removes = "Key_Icon"});
     // The main gem goes in the final door from whichever slot holds it.
     drops.push_back(PlacementRow{.icon = "Main_Gem_Icon",
                                  .placeholder = "Final_Door_Ph",
+                                 .areas = {"Final_Door_Socket", "Great_Door_Closed"},
                                  .steps = {Play("Drop_Audio"), Later("Great_Escape_Function", 1.0),
                                            Show("MainGem"), Hide("Great_Door_Closed")},
                                  .removes = "Main_Gem_Icon"});
 
     // The torch moves a light; where the light is let go decides. An unlit fire place in reach
     // is lit before a lit one is lit again, and the third fire uses the torch up.
-    drops.push_back(ActionRow{.icon = "Torch_Icon", .steps = {Hide("Torch_Light_Fst_Room")}});
+    drops.push_back(
+        ActionRow{.icon = "Torch_Icon", .steps = {Hide("Torch_Light_Fst_Room"), Run([this] {
+                                                      torch_let_go = true;
+                                                      torch_lit_fire = false;
+                                                  })}});
     bool* torch[3] = {&Torch_1, &Torch_2, &Torch_3};
     for (bool relight : {false, true}) {
         for (int j = 0; j < 3; ++j) {
@@ -250,12 +264,13 @@ void MainScript_Castle_V2::build_drops() {
             bool* other_b = torch[(j + 2) % 3];
             for (bool last : {true, false}) {
                 if (relight && last) continue;  // with the others lit the torch is gone
-                PlacementRow row{
-                    .icon = "Torch_Icon",
-                    .placeholder = "Fire_Ph_" + std::to_string(j + 1),
-                    .steps = {Play("Drop_Audio"),
-                              Show("Fire_Torch_Particle_" + std::to_string(j + 1)), Set(*lit)},
-                    .home_on_failure = false};
+                PlacementRow row{.icon = "Torch_Icon",
+                                 .placeholder = "Fire_Ph_" + std::to_string(j + 1),
+                                 .areas = {"Brazier_" + std::to_string(j + 1)},
+                                 .steps = {Play("Drop_Audio"),
+                                           Show("Fire_Torch_Particle_" + std::to_string(j + 1)),
+                                           Set(*lit), Set(torch_lit_fire)},
+                                 .home_on_failure = false};
                 row.tested = "Torch_Light_Fst_Room";
                 row.when = [=] {
                     if (relight) return *lit;
@@ -270,28 +285,32 @@ void MainScript_Castle_V2::build_drops() {
         }
     }
 
-    drops.push_back(
-        StackRow{.icon = "Diamond_Icon",
-                 .stack = "Diamond",
-                 .targets = {{.placeholder = "Diamond_Ph_1",
-                              .placed = &Diamond_1_Placed,
-                              .steps = {Play("Drop_Audio"), Show("Diamond_Pillar_1")}},
-                             {.placeholder = "Diamond_Ph_2",
-                              .placed = &Diamond_2_Placed,
-                              .steps = {Play("Drop_Audio"), Show("Diamond_Pillar_2")}}}});
+    drops.push_back(StackRow{.icon = "Diamond_Icon",
+                             .stack = "Diamond",
+                             .targets = {{.placeholder = "Diamond_Ph_1",
+                                          .placed = &Diamond_1_Placed,
+                                          .steps = {Play("Drop_Audio"), Show("Diamond_Pillar_1")},
+                                          .areas = {"Pillar_1"}},
+                                         {.placeholder = "Diamond_Ph_2",
+                                          .placed = &Diamond_2_Placed,
+                                          .steps = {Play("Drop_Audio"), Show("Diamond_Pillar_2")},
+                                          .areas = {"Pillar_2"}}}});
     drops.push_back(PlacementRow{.icon = "Wheel_Icon",
                                  .placeholder = "Wheel_Ph",
+                                 .areas = {"Wheel_Socket"},
                                  .steps = {Play("Drop_Audio"), Show("Wheel_On_Wall")},
                                  .removes = "Wheel_Icon"});
     drops.push_back(PlacementRow{
         .icon = "Seed_Icon",
         .placeholder = "Seed_Ph",
         .radius = 200,
+        .areas = {"Eagele"},
         .steps = {Play("Drop_Audio"), Show("Eagle_Anim"), Animate("Eagle_Anim", "Eagle_Anim"),
                   Play("Eagle_Audio"), Later("Disable_Eagle_Anim", 6.0), Set(Seed_Placed)},
         .removes = "Seed_Icon"});
     drops.push_back(PlacementRow{.icon = "Key_2_Icon",
                                  .placeholder = "Last_Key_Ph",
+                                 .areas = {"Last_Key_Door_Close"},
                                  .steps = {Play("Drop_Audio"), Hide("Last_Key_Door_Close"),
                                            Show("Last_Key_Door_Next_Button")},
                                  .removes = "Key_2_Icon"});
@@ -309,11 +328,14 @@ void MainScript_Castle_V2::build_drops() {
             Later(left ? "Disable__Left_Water_Anim" : "Disable__Right_Water_Anim", 4.0),
             Set(*here)};
         for (bool last : {false, true}) {
-            PlacementRow row{.icon = "Pot_Icon",
-                             .placeholder = left ? "Pot_Left_Ph" : "Pot_Right_Ph",
-                             .radius = 150,
-                             .steps = fills,
-                             .home_on_failure = false};
+            const std::string side = left ? "Left" : "Right";
+            PlacementRow row{
+                .icon = "Pot_Icon",
+                .placeholder = left ? "Pot_Left_Ph" : "Pot_Right_Ph",
+                .radius = 150,
+                .areas = {side + "_Basin_Back", side + "_Basin_Front", side + "_Stump"},
+                .steps = fills,
+                .home_on_failure = false};
             row.when = [=] { return !*here && *there == last; };
             if (last)
                 row.removes = "Pot_Icon";
@@ -328,10 +350,12 @@ void MainScript_Castle_V2::build_drops() {
                              .stack = "Flower_Stone",
                              .targets = {{.placeholder = "Left_Flower_Stone_Ph",
                                           .placed = &Left_Flower_Stone_Placed,
-                                          .steps = {Play("Drop_Audio"), Show("Left_Stenzil")}},
+                                          .steps = {Play("Drop_Audio"), Show("Left_Stenzil")},
+                                          .areas = {"Left_Socket"}},
                                          {.placeholder = "Right_Flower_Stone_Ph",
                                           .placed = &Right_Flower_Stone_Placed,
-                                          .steps = {Play("Drop_Audio"), Show("Right_Stenzil")}}}});
+                                          .steps = {Play("Drop_Audio"), Show("Right_Stenzil")},
+                                          .areas = {"Right_Socket"}}}});
     struct Ingredient {
         const char* icon;
         const char* drop;
@@ -348,6 +372,7 @@ void MainScript_Castle_V2::build_drops() {
             .icon = i.icon,
             .placeholder = "Omagundam_Ph",
             .radius = 200,
+            .areas = {"Cauldron"},
             .steps = {Play("Drop_Audio"), Show(i.drop), Animate(fall, fall), Set(*i.flag)},
             .removes = i.removes});
     }
@@ -357,7 +382,8 @@ void MainScript_Castle_V2::build_drops() {
         wood.targets.push_back({"Wood_PH_" + std::to_string(j),
                                 100,
                                 wood_placed[j - 1],
-                                {Play("Drop_Audio"), Show("Wood_" + std::to_string(j) + "_Drop")}});
+                                {Play("Drop_Audio"), Show("Wood_" + std::to_string(j) + "_Drop")},
+                                {"Wood_Gap_" + std::to_string(j)}});
     drops.push_back(std::move(wood));
     StackRow gems{.icon = "Red_gem_Icon", .stack = "Red_Gem"};
     bool* chakra[3] = {&Chakra_Gem_1_Placed, &Chakra_Gem_2_Placed, &Chakra_Gem_3_Placed};
@@ -365,7 +391,8 @@ void MainScript_Castle_V2::build_drops() {
         gems.targets.push_back({"Chakra_Ph_" + std::to_string(j),
                                 100,
                                 chakra[j - 1],
-                                {Play("Drop_Audio"), Show("Chakra_gem_" + std::to_string(j))}});
+                                {Play("Drop_Audio"), Show("Chakra_gem_" + std::to_string(j))},
+                                {"Chakra_Socket_" + std::to_string(j)}});
     drops.push_back(std::move(gems));
 }
 

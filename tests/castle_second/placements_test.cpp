@@ -7,7 +7,8 @@ namespace {
 
 using TowerPlacements = TowerLevel;
 
-// The radius of each row, tested just inside and just outside it.
+// The radius of each row, tested just inside and just outside it, on a side where the drawn
+// area of its target does not reach further.
 TEST_F(TowerPlacements, EachRowTakesItsItemOnlyWithinItsRadius) {
     struct Case {
         const char* pickup;
@@ -17,17 +18,17 @@ TEST_F(TowerPlacements, EachRowTakesItsItemOnlyWithinItsRadius) {
         const char* place;
         float radius;
         const char* shows;
+        Vec2 away;  // the side tested
     };
     const Case cases[] = {
         {"Pickup_Key", "Key_Icon", "Key_Icon", "Goto_1st_BG", "Fst_Key_PlaceHolder", 100,
-         "Fst_Door_Open"},
-        {"Pickup_Seed", "Seed_Icon", "Seed_Icon", "Goto_4th_BG", "Seed_Ph", 200, "Eagle_Anim"},
-        {"Pickup_Wheel_Obj", "Wheel_Icon", "Wheel_Icon", "Goto_5th_BG", "Wheel_Ph", 100,
-         "Wheel_On_Wall"},
+         "Fst_Door_Open", {1, 0}},
+        {"Pickup_Seed", "Seed_Icon", "Seed_Icon", "Goto_4th_BG", "Seed_Ph", 200, "Eagle_Anim",
+         {0, -1}},
         {"Pickup_Garlic", "Garlic_Icon", "Garlic_Icon", "Goto_9th_BG", "Omagundam_Ph", 200,
-         "Garlic_Drop"},
+         "Garlic_Drop", {0, -1}},
         {"Pickup_Key_2_", "Key_2_Icon", "Key_2_Icon", "Goto_10th_BG", "Last_Key_Ph", 100,
-         "Last_Key_Door_Next_Button"},
+         "Last_Key_Door_Next_Button", {1, 0}},
     };
     for (const Case& c : cases) {
         for (float off : {c.radius - 5, c.radius + 5}) {
@@ -36,7 +37,7 @@ TEST_F(TowerPlacements, EachRowTakesItsItemOnlyWithinItsRadius) {
             start_playing();
             take(c.pickup, c.icon_object);
             run(c.room);
-            drag_to(c.sprite, c.place, {0, -off});
+            drag_to(c.sprite, c.place, c.away * off);
             const bool inside = off < c.radius;
             EXPECT_EQ(shown(c.shows), inside);
             EXPECT_EQ(level().holds(c.icon_object), !inside);
@@ -56,7 +57,7 @@ TEST_F(TowerPlacements, TheSwordBreaksTheBarrelAndStaysThenSplitsTheSackAndGoes)
     EXPECT_FALSE(level().Sack_Breaked);
     EXPECT_EQ(slot_sprite(1), "Sword_icon");
     run("Goto_1st_BG");
-    drag_to("Sword_icon", "Barrel_PlaceHolder", {0, 120});  // the barrel needs 100
+    drag_to("Sword_icon", "Barrel_PlaceHolder", {0, 130});  // below the barrel and its reach
     EXPECT_FALSE(level().Barrel_Breaked);
     drag_to("Sword_icon", "Barrel_PlaceHolder", {60, 0});
     EXPECT_TRUE(level().Barrel_Breaked);
