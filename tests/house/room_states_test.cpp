@@ -161,5 +161,47 @@ TEST_F(HouseRooms, TheJarsTapAfterTheTrayOpensItAndTheTrayPutsItBackOnlyOnce) {
     EXPECT_EQ(game.engine.hit_test(object("Knife_Obj").position()), &object("Knife_Obj"));
 }
 
+// Every shown picture and caption of the open close-up lies inside the window's frame (the close
+// control sits on its corner), while the lid, the screw and board, and the knife move.
+TEST_F(HouseRooms, CloseUpArtStaysInsideTheWindowWhileItMoves) {
+    const Rect frame = object("Zoom_Frame").rect();
+    std::vector<std::string> outside;
+    std::function<void(const SceneObject&)> look = [&](const SceneObject& o) {
+        if (!o.active_in_hierarchy()) return;
+        const Rect r = o.rect();
+        const bool drawn = o.get<UiImage>() || o.get<TextLabel>();
+        if (drawn && (r.x < frame.x - 1 || r.y < frame.y - 1 || r.x + r.w > frame.x + frame.w + 1 ||
+                      r.y + r.h > frame.y + frame.h + 1))
+            outside.push_back(o.name());
+        for (const SceneObject* child : o.children()) look(*child);
+    };
+    auto watch = [&](double seconds) {
+        for (double t = 0; t < seconds; t += 0.05) {
+            game.seconds(0.05);
+            for (const SceneObject* child : object("Zoom_Window_Image").children())
+                if (child->name() != "Zoom_Frame" && child->name() != "Zoom_Window_Close")
+                    look(*child);
+        }
+    };
+    take("Coin_Picked_Up", "Coin");
+    take("Hammar_Picked_Up", "hammer_Icon");
+    take("Knife_Picked_Up", "knife");
+    run("Wodden_Box_Button");
+    drag_to("hammer_icon", "ph_1");
+    watch(2.6);
+    take("Photo_Frame_Picked_Up", "Photo_Frame_Icn");
+    run("Zoom_Window_Exit");
+    game.tap(slot(slot_of("Photo_Frame_Icon")).object().position());
+    drag_to("coin_icon", "ph_2");
+    watch(2.4);
+    run("Zoom_Window_Exit");
+    object("Soap_Obj").set_active(true);
+    take("Soap_Picked_Up", "Soap_Icn");
+    game.tap(slot(slot_of("Soap_Icon")).object().position());
+    drag_to("knife_icon", "ph_4");
+    watch(1.5);
+    EXPECT_TRUE(outside.empty()) << outside.front();
+}
+
 }  // namespace
 }  // namespace ge::testing
