@@ -10,6 +10,7 @@ Main_Script::Main_Script() {
     rules.view_only = {"telescope_Icon", "Star_Bg_Icon"};
     rules.pickup_sound = "Pickup_Audio";
     rules.zoom_sound = "Click_1";
+    rules.instructions = "InstructiON";
     rules.close_up_line = "click";
 
     rules.stacks = {

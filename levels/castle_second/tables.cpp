@@ -8,6 +8,7 @@ MainScript_Castle_V2::MainScript_Castle_V2() {
     rules.static_view_slots = 8;
     rules.view_only = {"Paper_Scrol_Icon"};
     rules.pickup_sound = "Pickup_Audio";
+    rules.instructions = "InstructiON";
     rules.bar_before_finish_check = false;
     rules.fill_every_physics_step = true;
     rules.before_finish_check = [this] { lock_panel_buttons(); };

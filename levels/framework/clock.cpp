@@ -1,5 +1,6 @@
 // The escape clock and the finish.
 
+#include <algorithm>
 #include <cmath>
 
 #include "levels/framework/level_controller.h"
@@ -11,7 +12,20 @@ std::string clock_text(float elapsed_seconds) {
     return std::to_string(total / 60) + "m : " + std::to_string(total % 60) + "s";
 }
 
+bool LevelController::clock_stands_still() const {
+    auto shown = [](const Named<SceneObject>& panel) {
+        return panel && panel->active_in_hierarchy();
+    };
+    return shown(rules.instructions) ||
+           std::any_of(rules.clock_stands_behind.begin(), rules.clock_stands_behind.end(), shown);
+}
+
+// The time since the last clock step counts unless a panel held the clock in this one.
 void LevelController::update_clock() {
+    const double now = engine().time();
+    if (clock_stands_still()) stood_still_ += now - clock_seen_at_;
+    clock_seen_at_ = now;
+    Start_Time = static_cast<float>(started_at_ + stood_still_);
     Time_Text->text = clock_text(static_cast<float>(engine().time()) - Start_Time);
 }
 

@@ -12,7 +12,9 @@ void LevelController::start() {
     notice_group_ = notice_graphics();
     for (Graphic* g : notice_group_) g->set_fade_alpha(0.0f);
     Zoom_Window_Call = false;
-    Start_Time = static_cast<float>(engine().time());
+    started_at_ = clock_seen_at_ = engine().time();
+    stood_still_ = 0.0;
+    Start_Time = static_cast<float>(started_at_);
 }
 
 void LevelController::bar_frame_step() {
@@ -60,6 +62,8 @@ void LevelController::name_rows() {
     need(rules.zoom_sound);
     need(rules.on_zoom_open);
     need(rules.on_zoom_close);
+    need(rules.instructions);
+    for (auto& panel : rules.clock_stands_behind) need(panel);
 }
 
 }  // namespace ge

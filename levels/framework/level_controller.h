@@ -88,10 +88,13 @@ class LevelController : public InventoryBar {
     // ---- escape clock and finish ----
     Field<TextLabel> Time_Text{this, "Time_Text"};
     Field<SceneObject> Time_Notification_Panel{this, "Time_Notification_Panel"};
+    // The game clock at start-up, moved on by the time the clock stood still.
     float Start_Time = 0.0f;
     bool finished = false;
 
     void update_clock();
+    // The instructions or a help panel is shown.
+    bool clock_stands_still() const;
     void finish();  // the finish row
     // Every slot stops taking taps and drags.
     void lock_slots();
@@ -106,6 +109,9 @@ class LevelController : public InventoryBar {
 
   private:
     FadeAwaySchedule fade_aways_;
+    double started_at_ = 0.0;     // the game clock at start-up
+    double stood_still_ = 0.0;    // seconds the clock stood still since
+    double clock_seen_at_ = 0.0;  // the game clock at the last clock step
     std::vector<Graphic*> notice_graphics() const;
     std::vector<Graphic*> notice_group_;  // what fadeout and fadeIN fade, gathered at start-up
     void bar_frame_step();

@@ -49,6 +49,12 @@ struct LevelRules {
     // The pickup sound plays before the notice's fadeout is scheduled, not after.
     bool pickup_sound_before_fadeout = false;
 
+    // ---- the clock ----
+    // It stands still while the instruction panel is shown, so it starts when the panel is
+    // first closed (none named: at start-up), and while any other panel listed here is shown.
+    Named<SceneObject> instructions{};
+    std::vector<Named<SceneObject>> clock_stands_behind{};  // help panels
+
     // ---- the frame step ----
     // The bar's clear rule, the notice's fade-away and the stacks run before the finish check
     // (so also after the finish), or after the clock.

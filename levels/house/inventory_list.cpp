@@ -20,6 +20,7 @@ inventory_List::inventory_List() {
     rules.static_view_slots = 8;
     rules.view_only = {"blade_icon"};  // the blade is looked at, never dragged
     rules.pickup_sound_before_fadeout = true;
+    rules.instructions = "Instruction_Panel";
     rules.bar_before_finish_check = false;
     rules.refill_on_gap_every_frame = true;  // the pickups' taps only list the icon
     rules.on_drag = [this](int) {

@@ -32,6 +32,7 @@ Park_Main_Script::Park_Main_Script() {
     rules.pickup_sound = "Pickup_Audio";
     rules.zoom_sound = "Click_1";
     rules.refusal_sound = "Wrong__Audio";  // one wrong sound for the whole park
+    rules.instructions = "Instruction";
     rules.message_icon = [this] {
         if (UiImage* image = Intract_Item->get<UiImage>()) {
             image->sprite = Empty_Icon->sprite;

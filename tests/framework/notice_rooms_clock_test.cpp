@@ -162,6 +162,7 @@ TEST_F(Finish, TheBestTimeIsTheFastestRunOfThisGame) {
     };
     for (Run r : {Run{61, "1m : 1s"}, Run{5, "0m : 5s"}, Run{30, "0m : 5s"}}) {
         game.load("fixture");
+        game.tap("Close_Instruction_Button");  // the clock starts
         game.engine.set_time_scale(1);
         game.seconds(r.seconds);
         level().finish();
