@@ -1,6 +1,6 @@
-// escape-check [--content DIR] FILE...
+// escape-check [--content DIR] [--touch] FILE...
 // Reports every problem of each scene file (and of build_index.json when given), one per line;
-// exit 0 only when nothing is reported.
+// exit 0 only when nothing is reported. --touch also checks each scene's touch targets.
 
 #include <iostream>
 #include <string>
@@ -8,14 +8,18 @@
 
 #include "game/session.h"
 #include "tools/escape_check/scene_check.h"
+#include "tools/escape_check/touch_check.h"
 
 int main(int argc, char** argv) {
     std::filesystem::path content_dir = GE_CONTENT_DIR;
     std::vector<std::filesystem::path> files;
+    bool touch = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--content" && i + 1 < argc) {
             content_dir = argv[++i];
+        } else if (arg == "--touch") {
+            touch = true;
         } else if (arg.starts_with("--")) {
             files.clear();
             break;
@@ -24,7 +28,7 @@ int main(int argc, char** argv) {
         }
     }
     if (files.empty()) {
-        std::cerr << "usage: escape-check [--content DIR] FILE...\n";
+        std::cerr << "usage: escape-check [--content DIR] [--touch] FILE...\n";
         return 2;
     }
 
@@ -41,6 +45,11 @@ int main(int argc, char** argv) {
     }
     for (const auto& file : files) {
         for (const auto& line : ge::check::check_file(content, registry, file)) {
+            std::cout << line << '\n';
+            ++problems;
+        }
+        if (!touch || file.filename() == "build_index.json") continue;
+        for (const auto& line : ge::check::touch_problems(content, registry, file)) {
             std::cout << line << '\n';
             ++problems;
         }
