@@ -282,5 +282,27 @@ TEST_F(Looks, TheNoticeStaysWithThePlaceItWasSaidIn) {
     EXPECT_FALSE(shown("Notification_"));
 }
 
+// Every close-up's art, open or shut, lies inside the window's frame.
+TEST_F(Looks, CloseUpArtStaysInsideTheFrame) {
+    const Rect frame = object("Zoom_Frame").rect();
+    std::vector<SceneObject*> open{&object("Zoom_Window_Image")};
+    int drawn = 0;
+    while (!open.empty()) {
+        SceneObject* o = open.back();
+        open.pop_back();
+        for (SceneObject* child : o->children())
+            if (child->name() != "zoom_Wondow_Exit_Button") open.push_back(child);
+        if (o->name() == "Zoom_Window_Image" || o->name() == "Zoom_Frame" || !o->get<UiImage>())
+            continue;
+        ++drawn;
+        const Rect r = o->rect();
+        EXPECT_GE(r.x, frame.x) << o->name();
+        EXPECT_GE(r.y, frame.y) << o->name();
+        EXPECT_LE(r.x + r.w, frame.x + frame.w) << o->name();
+        EXPECT_LE(r.y + r.h, frame.y + frame.h) << o->name();
+    }
+    EXPECT_GT(drawn, 0);
+}
+
 }  // namespace
 }  // namespace ge::testing
