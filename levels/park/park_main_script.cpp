@@ -213,7 +213,7 @@ Park_Main_Script::Park_Main_Script() {
                                    post_item_notice(Ladder_Icon->sprite, "Laddar Unlocked");
                                    Laddar_Button->interactable = true;
                                }),
-                               Hide("Laddar_Dummy"), Hide("Chain_Lock")},
+                               Hide("Laddar_Dummy"), Hide("Chain_Lock"), Show("Laddar_Button")},
                      .success = "KEY GIVE",
                      .failure = "KEY NOT GIVE",
                      .removes = "Key_Icon"},
