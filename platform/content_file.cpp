@@ -1,42 +1,98 @@
 #include "platform/content_file.h"
 
-#include <cstdio>
-#include <memory>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 namespace ge {
 
-bool read_text_file(const std::filesystem::path& file, std::string& text, FileError& error) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::file_status status = fs::status(file, ec);
-    if (ec || !fs::exists(status)) {
-        error = {"(file)", "cannot be read (no such file)"};
+namespace {
+
+// Closes the descriptor on every way out.
+struct OpenFile {
+    int fd = -1;
+    ~OpenFile() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+}  // namespace
+
+bool read_text_file(const std::filesystem::path& file, std::string& text, FileError& error,
+                    const ContentLimit& limit) {
+    // Non-blocking, so a FIFO's open returns at once; its type then refuses it.
+    OpenFile in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    struct stat info {};
+    if (in.fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            error = {"(file)", "cannot be read (no such file)"};
+        else if (errno == ENXIO)
+            error = {"(file)", "is not a regular file"};
+        else
+            error = {"(file)", std::string("cannot be read (") + std::strerror(errno) + ")"};
         return false;
     }
-    if (fs::is_directory(status)) {
+    if (::fstat(in.fd, &info) != 0) {
+        error = {"(file)", "cannot be read"};
+        return false;
+    }
+    if (S_ISDIR(info.st_mode)) {
         error = {"(file)", "is a directory, not a file"};
         return false;
     }
-    if (!fs::is_regular_file(status)) {
+    if (!S_ISREG(info.st_mode)) {
         error = {"(file)", "is not a regular file"};
         return false;
     }
-    const std::uintmax_t size = fs::file_size(file, ec);
-    if (ec || size > kMaxContentFileBytes) {
-        error = {"(file)", ec ? "cannot be read" : "is larger than 64 MB"};
+    if (limit.exceeded_by(info.st_size)) {
+        error = {"(file)", "is larger than the limit of " + limit.text()};
         return false;
     }
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"),
-                                                       &std::fclose);
-    if (!in) {
+    text.assign(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(in.fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    if (got != text.size()) {
         error = {"(file)", "cannot be read"};
         return false;
     }
-    text.assign(static_cast<std::size_t>(size), '\0');
-    const std::size_t got = std::fread(text.data(), 1, text.size(), in.get());
-    if (got != text.size() || std::ferror(in.get())) {
-        error = {"(file)", "cannot be read"};
+    return true;
+}
+
+bool path_inside(const std::filesystem::path& root, const std::filesystem::path& folder,
+                 const std::string& relative, std::filesystem::path& out, std::string& error) {
+    namespace fs = std::filesystem;
+    const fs::path given(relative);
+    if (relative.empty() || given.is_absolute() || given.has_root_name() ||
+        given.has_root_directory()) {
+        error = "'" + relative + "' is not a relative path inside the content folder";
+        return false;
+    }
+    for (const auto& part : given)
+        if (part == "..") {
+            error = "'" + relative + "' leads out with \"..\"";
+            return false;
+        }
+    out = folder / given;
+    // Links are followed as far as they exist: wherever they lead must lie inside too.
+    std::error_code ec;
+    const fs::path real_root = fs::weakly_canonical(root, ec);
+    const fs::path real = ec ? fs::path() : fs::weakly_canonical(out, ec);
+    if (ec) {
+        error = "'" + relative + "' cannot be resolved (" + ec.message() + ")";
+        return false;
+    }
+    const fs::path inside = real.lexically_relative(real_root);
+    if (inside.empty() || *inside.begin() == "..") {
+        error = "'" + relative + "' leads out of the content folder through a link";
         return false;
     }
     return true;
@@ -59,7 +115,7 @@ bool nests_too_deeply(std::string_view text) {
         } else if (c == '"') {
             in_string = true;
         } else if (c == '[' || c == '{') {
-            if (++depth > kMaxJsonDepth) return true;
+            if (kLimits.json_depth.exceeded_by(++depth)) return true;
         } else if (c == ']' || c == '}') {
             --depth;
         }
@@ -80,7 +136,7 @@ std::string plain_message(const char* what) {
 
 bool parse_json(std::string_view text, nlohmann::json& doc, FileError& error) {
     if (nests_too_deeply(text)) {
-        error = {"(top)", "nests deeper than " + std::to_string(kMaxJsonDepth) + " levels"};
+        error = {"(top)", "nests deeper than " + kLimits.json_depth.text()};
         return false;
     }
     try {

@@ -8,10 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace ge {
+#include "platform/content_limits.h"
 
-inline constexpr std::uintmax_t kMaxContentFileBytes = 64u << 20;
-inline constexpr int kMaxJsonDepth = 100;
+namespace ge {
 
 // What is wrong with a file, and where in it: {"(file)", "is a directory, not a file"},
 // {"(file)", "cannot be read (no such file)"},
@@ -22,8 +21,16 @@ struct FileError {
     std::string text() const { return where + ": " + message; }
 };
 
-// The whole file as bytes; false with what is wrong.
-bool read_text_file(const std::filesystem::path& file, std::string& text, FileError& error);
+// The whole file as bytes, at most `limit` of them; false with what is wrong. A FIFO or a
+// device is refused without waiting on it.
+bool read_text_file(const std::filesystem::path& file, std::string& text, FileError& error,
+                    const ContentLimit& limit = kLimits.content_file);
+
+// `relative` (a scene, include, sprite or clip path as a file gives it) within `folder`,
+// refused unless it stays inside `root`: no absolute path, no "..", no link leading out.
+// True with the joined path in `out`; false with what is wrong in `error`.
+bool path_inside(const std::filesystem::path& root, const std::filesystem::path& folder,
+                 const std::string& relative, std::filesystem::path& out, std::string& error);
 
 // Parses JSON; false with what is wrong and where.
 bool parse_json(std::string_view text, nlohmann::json& doc, FileError& error);

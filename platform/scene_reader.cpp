@@ -6,6 +6,27 @@
 
 namespace ge::scene_reading {
 
+SceneReader::SceneReader(Engine& engine, std::string file, std::filesystem::path dir,
+                         LoadReport& report)
+    : engine_(engine), file_(std::move(file)), dir_(std::move(dir)), root_(dir_), report_(report) {
+    // The content folder when the scene lies inside it (includes may reach its other folders).
+    const std::filesystem::path content = engine_.content().root();
+    std::error_code ec;
+    const auto real_dir = std::filesystem::weakly_canonical(dir_, ec);
+    const auto real_content = ec ? content : std::filesystem::weakly_canonical(content, ec);
+    if (!ec && !content.empty()) {
+        const auto inside = real_dir.lexically_relative(real_content);
+        if (!inside.empty() && *inside.begin() != "..") root_ = content;
+    }
+}
+
+bool SceneReader::within(const ContentLimit& limit, std::int64_t amount, const std::string& key,
+                         const std::string& what) {
+    if (!limit.exceeded_by(amount)) return true;
+    fail(key, what + " beyond the limit of " + limit.text());
+    return false;
+}
+
 std::unique_ptr<Scene> SceneReader::read(const json& doc) {
     auto scene = std::make_unique<Scene>(engine_);
     scene_ = scene.get();
@@ -53,10 +74,21 @@ void SceneReader::include(const json& path, SceneObject* parent, const std::stri
                           int includes, int nesting) {
     const std::string where = key + ": include";
     if (!path.is_string()) return fail(where, "expects a file name");
-    if (includes >= kMaxIncludeDepth)
-        return fail(where, "includes nest deeper than " + std::to_string(kMaxIncludeDepth) +
+    if (includes >= kLimits.include_depth.value)
+        return fail(where, "includes nest deeper than " +
+                               std::to_string(kLimits.include_depth.value) +
                                " (an include that includes itself?)");
-    const std::filesystem::path file = dir_ / path.get<std::string>();
+    // Every file read counts, so a list that includes itself many times ends soon too.
+    if (++includes_ > kLimits.includes.value) {
+        if (includes_ == kLimits.includes.value + 1)
+            fail(where, "more include files read than the limit of " + kLimits.includes.text() +
+                            " (an include that includes itself?)");
+        return;
+    }
+    std::filesystem::path file;
+    std::string outside;
+    if (!path_inside(root_, dir_, path.get<std::string>(), file, outside))
+        return fail(where, outside);
     json doc;
     FileError error;
     if (!read_json_file(file, doc, error))
@@ -98,7 +130,8 @@ bool SceneReader::read_color(const json& o, const char* name, Color& out, const 
     return true;
 }
 
-const Sprite* SceneReader::read_sprite(const json& o, const char* name, const std::string& key) {
+const Sprite* SceneReader::read_sprite(const json& o, const char* name, const std::string& key,
+                                       Vec2 drawn) {
     auto it = o.find(name);
     if (it == o.end() || it->is_null()) return nullptr;
     if (!it->is_string()) {
@@ -106,8 +139,22 @@ const Sprite* SceneReader::read_sprite(const json& o, const char* name, const st
         return nullptr;
     }
     const std::string sprite = *it;
-    if (!engine_.content().has_sprite(sprite))
+    if (!engine_.content().has_sprite(sprite)) {
         warn(key + "." + name, "no sprite named " + in_quotes(sprite));
+    } else {
+        // Drawn at the scene's own size on the canvas, its raster covering the rectangle.
+        const SpriteFacts& facts = engine_.content().sprite_facts(sprite);
+        const Vec2 raster = covering_raster(facts.aspect(), drawn);
+        const std::string raster_text =
+            facts.problem.empty() && !facts.empty ? raster_problem(raster.x, raster.y) : "";
+        if (!facts.problem.empty())
+            fail(key + "." + name, "sprite " + in_quotes(sprite) + ": " + facts.problem);
+        else if (!raster_text.empty())
+            fail(key + "." + name, "sprite " + in_quotes(sprite) + " drawn at " +
+                                       std::to_string(static_cast<long long>(drawn.x)) + " x " +
+                                       std::to_string(static_cast<long long>(drawn.y)) +
+                                       ": a raster of " + raster_text);
+    }
     return engine_.content().sprite(sprite, &engine_.log());
 }
 
@@ -122,11 +169,13 @@ void SceneReader::read_object(const json& o, SceneObject* parent, const std::str
     if (name_it == o.end() || !name_it->is_string() || name_it->get<std::string>().empty())
         return fail(parent_key, "object without a name");
     const std::string key = parent_key + "/" + name_it->get<std::string>();
-    if (nesting >= kMaxObjectNesting)
-        return fail(key, "objects nest deeper than " + std::to_string(kMaxObjectNesting));
-    if (++objects_ > kMaxObjects) {
-        if (objects_ == kMaxObjects + 1)
-            fail(key, "more than " + std::to_string(kMaxObjects) + " objects in one scene");
+    if (nesting >= kLimits.object_nesting.value)
+        return fail(key,
+                    "objects nest deeper than " + std::to_string(kLimits.object_nesting.value));
+    if (++objects_ > kLimits.objects.value) {
+        if (objects_ == kLimits.objects.value + 1)
+            fail(key,
+                 "more than " + std::to_string(kLimits.objects.value) + " objects in one scene");
         return;
     }
     static const std::set<std::string> known = {"name",       "tag",      "shown",  "pos",
@@ -154,7 +203,8 @@ void SceneReader::read_object(const json& o, SceneObject* parent, const std::str
     if (auto it = o.find("components"); it != o.end()) {
         if (!it->is_array())
             fail(key + ".components", "expects a list");
-        else
+        else if (within(kLimits.components, static_cast<std::int64_t>(it->size()),
+                        key + ".components", std::to_string(it->size()) + " components"))
             for (const auto& c : *it) read_component(c, object, key);
     }
     if (auto it = o.find("children"); it != o.end()) {

@@ -11,21 +11,16 @@
 
 #include "platform/animator.h"
 #include "platform/binding.h"
+#include "platform/content_limits.h"
 #include "platform/engine.h"
 #include "platform/fields.h"
 #include "platform/json_numbers.h"
 #include "platform/scene_file.h"
+#include "platform/ui.h"
 
 namespace ge::scene_reading {
 
 using nlohmann::json;
-
-inline constexpr int kMaxIncludeDepth = 8;
-// Objects below objects, counted across includes; keeps every walk of the tree shallow.
-inline constexpr int kMaxObjectNesting = 32;
-inline constexpr int kMaxParticles = 1000;
-// Objects in one scene, includes counted: a level has a few hundred.
-inline constexpr int kMaxObjects = 10000;
 
 inline std::string in_quotes(const std::string& s) {
     return "'" + s + "'";
@@ -33,8 +28,9 @@ inline std::string in_quotes(const std::string& s) {
 
 class SceneReader {
   public:
-    SceneReader(Engine& engine, std::string file, std::filesystem::path dir, LoadReport& report)
-        : engine_(engine), file_(std::move(file)), dir_(std::move(dir)), report_(report) {}
+    // `dir`: the folder includes are relative to; they stay inside the content folder (or, for
+    // a scene file from elsewhere, inside `dir`).
+    SceneReader(Engine& engine, std::string file, std::filesystem::path dir, LoadReport& report);
 
     // The whole file: objects first, then bindings and fields, which may name any object.
     std::unique_ptr<Scene> read(const json& doc);
@@ -106,7 +102,13 @@ class SceneReader {
         out = value;
     }
 
-    const Sprite* read_sprite(const json& o, const char* name, const std::string& key);
+    // `drawn`: the size the sprite is drawn at in canvas pixels (zero: its own size).
+    const Sprite* read_sprite(const json& o, const char* name, const std::string& key,
+                              Vec2 drawn = {});
+    // A content limit: false after a load error naming the key and the limit.
+    bool within(const ContentLimit& limit, std::int64_t amount, const std::string& key,
+                const std::string& what);
+    void read_text(const json& c, TextLabel& label, const std::string& key);
     void check_layer(const std::string& layer, const std::string& key);
     void read_object(const json& o, SceneObject* parent, const std::string& parent_key,
                      int includes, int nesting);
@@ -129,11 +131,14 @@ class SceneReader {
     Engine& engine_;
     std::string file_;
     std::filesystem::path dir_;
+    std::filesystem::path root_;  // nothing is read from outside it
     LoadReport& report_;
     Scene* scene_ = nullptr;
     std::vector<PendingBindings> bindings_;
     std::vector<PendingScript> scripts_;
-    int objects_ = 0;  // read so far
+    int objects_ = 0;    // read so far
+    int includes_ = 0;   // include files read so far
+    int particles_ = 0;  // particles of every system so far
 };
 
 }  // namespace ge::scene_reading

@@ -1,5 +1,8 @@
 // Reading the engine's own components from a scene file; game scripts are wired later.
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/audio.h"
 #include "platform/scene_reader.h"
 #include "platform/scene_sprite.h"
@@ -50,13 +53,12 @@ void SceneReader::read_component(const json& c, SceneObject& object,
     check_keys(c, std::string(component.type_name()), key);
 
     if (auto* image = dynamic_cast<UiImage*>(&component)) {
-        image->sprite = read_sprite(c, "sprite", key);
+        image->sprite = read_sprite(c, "sprite", key, object.size);
         read_color(c, "color", image->color, key);
         read_value(c, "raycast", image->raycast_target, key);
     } else if (auto* label = dynamic_cast<TextLabel*>(&component)) {
-        read_value(c, "text", label->text, key);
+        read_text(c, *label, key);
         read_color(c, "color", label->color, key);
-        read_ranged(c, "size", label->font_size, 0.0f, 1000.0f, key);
         read_value(c, "raycast", label->raycast_target, key);
         std::string align = "centre";
         read_value(c, "align", align, key);
@@ -79,7 +81,7 @@ void SceneReader::read_component(const json& c, SceneObject& object,
     } else if (auto* bar = dynamic_cast<ScrollBar*>(&component)) {
         read_value(c, "value", bar->value, key);
     } else if (auto* sprite = dynamic_cast<SceneSprite*>(&component)) {
-        sprite->sprite = read_sprite(c, "sprite", key);
+        sprite->sprite = read_sprite(c, "sprite", key, object.size);
         read_value(c, "layer", sprite->layer, key);
         check_layer(sprite->layer, key + ".layer");
         read_value(c, "order", sprite->order, key);
@@ -87,12 +89,19 @@ void SceneReader::read_component(const json& c, SceneObject& object,
     } else if (auto* material = dynamic_cast<RenderedMaterial*>(&component)) {
         read_color(c, "color", material->color, key);
     } else if (auto* particles = dynamic_cast<ParticleSystem*>(&component)) {
-        particles->sprite = read_sprite(c, "sprite", key);
         read_color(c, "color", particles->color, key);
-        read_ranged(c, "count", particles->count, 0, kMaxParticles, key);
+        read_ranged(c, "count", particles->count, 0,
+                    static_cast<int>(kLimits.particles_per_system.value), key);
         read_value(c, "radius", particles->radius, key);
         read_ranged(c, "particle_size", particles->particle_size, 0.0f, 10000.0f, key);
         read_value(c, "playing", particles->playing, key);
+        const float side = particles->particle_size;
+        particles->sprite = read_sprite(c, "sprite", key, {side, side});
+        particles_ += particles->count;
+        if (kLimits.particles.exceeded_by(particles_) &&
+            !kLimits.particles.exceeded_by(particles_ - particles->count))
+            fail(key + ".count",
+                 "particles in the scene beyond the limit of " + kLimits.particles.text());
     } else if (auto* animator = dynamic_cast<Animator*>(&component)) {
         read_animator(c, *animator, key);
     } else if (auto* source = dynamic_cast<AudioSource*>(&component)) {
@@ -118,6 +127,23 @@ void SceneReader::read_component(const json& c, SceneObject& object,
     } else {
         scripts_.push_back({&component, c, key});
     }
+}
+
+void SceneReader::read_text(const json& c, TextLabel& label, const std::string& key) {
+    std::string text;
+    read_value(c, "text", text, key);
+    const auto lines = static_cast<std::int64_t>(std::count(text.begin(), text.end(), '\n') + 1);
+    if (within(kLimits.text_length, static_cast<std::int64_t>(text.size()), key + ".text",
+               std::to_string(text.size()) + " bytes of text") &&
+        within(kLimits.text_lines, lines, key + ".text", std::to_string(lines) + " lines"))
+        label.text = std::move(text);
+    float size = label.font_size;
+    const std::size_t problems = report_.problems.size();
+    read_ranged(c, "size", size, 0.0f, 1e9f, key);
+    if (report_.problems.size() == problems &&
+        within(kLimits.text_size, static_cast<std::int64_t>(std::ceil(size)), key + ".size",
+               "text size " + std::to_string(static_cast<long long>(std::ceil(size)))))
+        label.font_size = size;
 }
 
 void SceneReader::read_animator(const json& c, Animator& animator, const std::string& key) {

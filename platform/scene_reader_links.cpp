@@ -175,6 +175,11 @@ void SceneReader::resolve_fields(PendingScript& pending) {
                 if (field->is_sprite() && !engine_.content().has_sprite(value.text))
                     warn(key + ".values." + field->name(),
                          "no sprite named " + in_quotes(value.text));
+                else if (field->is_sprite())  // cursors and swapped sprites, at their own size
+                    if (const auto& facts = engine_.content().sprite_facts(value.text);
+                        !facts.problem.empty())
+                        fail(key + ".values." + field->name(),
+                             "sprite " + in_quotes(value.text) + ": " + facts.problem);
                 std::string error = field->set_value(value, engine_);
                 if (!error.empty()) fail(key + ".values." + field->name(), error);
             }

@@ -11,7 +11,14 @@ ContentLibrary::ContentLibrary(std::filesystem::path content_root)
     : root_(std::move(content_root)), sound_dir_(root_ / "sounds") {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(root_ / "sprites", ec)) {
-        if (entry.path().extension() == ".svg") sprite_names_.insert(entry.path().stem().string());
+        if (entry.path().extension() != ".svg") continue;
+        const std::string file = entry.path().filename().string();
+        std::filesystem::path inside;
+        std::string outside;
+        if (!path_inside(root_, root_ / "sprites", file, inside, outside))
+            problems_.push_back((root_ / "sprites" / file).string() + ": (file): " + outside);
+        else
+            sprite_names_.insert(entry.path().stem().string());
     }
     const std::filesystem::path sounds = root_ / "sounds" / "sounds.json";
     nlohmann::json doc;
@@ -22,7 +29,14 @@ ContentLibrary::ContentLibrary(std::filesystem::path content_root)
     } else if (!doc.is_object() || !doc.contains("clips") || !doc["clips"].is_object()) {
         problems_.push_back(sounds.string() + ": clips: expects {name: recipe}");
     } else {
-        for (const auto& [name, recipe] : doc["clips"].items()) sound_names_.insert(name);
+        for (const auto& [name, recipe] : doc["clips"].items()) {
+            // A clip's name is its file's name in the sound folder: nothing leads elsewhere.
+            if (name.empty() || name.find_first_of("/\\") != std::string::npos)
+                problems_.push_back(sounds.string() + ": clips." + name +
+                                    ": a clip name is a plain file name, not a path");
+            else
+                sound_names_.insert(name);
+        }
     }
 }
 
@@ -47,6 +61,13 @@ bool ContentLibrary::has_sound(std::string_view name) const {
 
 std::filesystem::path ContentLibrary::sprite_file(std::string_view name) const {
     return root_ / "sprites" / (std::string(name) + ".svg");
+}
+
+const SpriteFacts& ContentLibrary::sprite_facts(std::string_view name) const {
+    if (auto it = facts_.find(name); it != facts_.end()) return it->second;
+    SpriteFacts facts;
+    if (has_sprite(name) && !root_.empty()) facts = inspect_sprite_file(sprite_file(name));
+    return facts_.emplace(std::string(name), std::move(facts)).first->second;
 }
 
 std::filesystem::path ContentLibrary::sound_file(std::string_view name) const {

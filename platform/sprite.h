@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sprite_file.h"
+
 namespace ge {
 
 class DebugLog;
@@ -36,6 +38,9 @@ class ContentLibrary {
     bool has_sprite(std::string_view name) const;
     bool has_sound(std::string_view name) const;
     std::filesystem::path sprite_file(std::string_view name) const;
+    // The sprite's file measured against the content limits, once per name (a missing sprite:
+    // no problem, no size).
+    const SpriteFacts& sprite_facts(std::string_view name) const;
     std::filesystem::path sound_file(std::string_view name) const;  // WAV in the build's sound dir
 
     // Where generated sound clips live (set by front-ends and tools; defaults to root/sounds).
@@ -52,6 +57,7 @@ class ContentLibrary {
     std::set<std::string, std::less<>> sprite_names_;
     std::set<std::string, std::less<>> sound_names_;
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> loaded_;
+    mutable std::map<std::string, SpriteFacts, std::less<>> facts_;
 };
 
 }  // namespace ge

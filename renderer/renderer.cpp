@@ -80,6 +80,8 @@ void Renderer::draw_item(const DrawItem& item, const Viewport& view) {
                 item.sprite ? sprites_.texture(*item.sprite, where.w, where.h) : nullptr;
             if (texture)
                 copy(texture, where, item.rotation, tint);
+            else if (item.sprite && sprites_.refused(*item.sprite))
+                return;             // beyond a content limit: drawn as nothing
             else if (placeholder_)  // magenta whatever the tint, so it is seen
                 copy(placeholder_, where, item.rotation, {1, 1, 1, tint.a});
             return;

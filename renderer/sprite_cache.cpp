@@ -7,7 +7,9 @@
 #include <cstdio>
 
 #include "platform/content_file.h"
+#include "platform/content_limits.h"
 #include "platform/sprite.h"
+#include "platform/sprite_file.h"
 
 namespace ge::desktop {
 namespace {
@@ -29,13 +31,40 @@ int SpriteCache::raster_size(float pixels) {
     return std::min((n + step - 1) / step * step, kLargestRaster);
 }
 
+void SpriteCache::refuse(const Sprite& sprite, const std::string& why) {
+    if (refused_.insert(sprite.name).second)
+        std::fprintf(stderr, "escape: sprite \"%s\" is not drawn: %s\n", sprite.name.c_str(),
+                     why.c_str());
+}
+
+bool SpriteCache::refused(const Sprite& sprite) const {
+    return refused_.find(sprite.name) != refused_.end();
+}
+
 const SpriteCache::Source& SpriteCache::source(const Sprite& sprite) {
     if (auto it = sources_.find(sprite.name); it != sources_.end()) return it->second;
     Source& s = sources_[sprite.name];
     if (sprite.missing) return s;
     const auto file = content_->sprite_file(sprite.name);
     FileError unreadable;
-    if (!read_text_file(file, s.svg, unreadable)) s.svg.clear();
+    if (!read_text_file(file, s.svg, unreadable, kLimits.sprite_file)) {
+        s.svg.clear();
+        if (unreadable.message.find("limit") != std::string::npos) {
+            s.refused = true;
+            refuse(sprite, file.string() + ": " + unreadable.message);
+            return s;
+        }
+    }
+    // Measured before any raster is made: too many elements or too large a size is refused.
+    const SpriteFacts facts = inspect_sprite_text(s.svg, file.string());
+    if (!facts.problem.empty()) {
+        s.svg.clear();
+        s.refused = true;
+        refuse(sprite, facts.problem);
+        return s;
+    }
+    s.width = facts.size.x;
+    s.height = facts.size.y;
     // The SVG's own proportions, from a small trial raster.
     SDL_Surface* trial = s.svg.empty() ? nullptr : rasterise(s, 256, 256);
     if (!trial || trial->w <= 0 || trial->h <= 0) {
@@ -66,7 +95,13 @@ SDL_Texture* SpriteCache::texture(const Sprite& sprite, float width, float heigh
     const Source& s = source(sprite);
     SDL_Texture* texture = nullptr;
     int tw = 0, th = 0;
+    const Vec2 raster = covering_raster(s.aspect, {static_cast<float>(w), static_cast<float>(h)});
     if (!s.svg.empty()) {
+        if (const std::string why = raster_problem(raster.x, raster.y); !why.empty()) {
+            refuse(sprite, "drawn at " + std::to_string(w) + " x " + std::to_string(h) +
+                               ", a raster of " + why);
+            return textures_.insert(key, nullptr, 0, 0).texture;
+        }
         // Scale so the raster covers the rectangle on both axes; drawing stretches it to fit.
         const bool wide = static_cast<float>(w) / static_cast<float>(h) >= s.aspect;
         SDL_Surface* surface = rasterise(s, wide ? w : 0, wide ? 0 : h);
@@ -88,6 +123,12 @@ SDL_Surface* SpriteCache::surface(const Sprite& sprite, int max_side, float& sca
     scale = 1.0f;
     const Source& s = source(sprite);
     if (s.svg.empty()) return nullptr;
+    // Never rasterised at its own size when that is larger than wanted.
+    if (s.width > 0 && s.height > 0 && std::max(s.width, s.height) > static_cast<float>(max_side)) {
+        SDL_Surface* fitted = rasterise(s, max_side, max_side);
+        if (fitted) scale = static_cast<float>(fitted->w) / s.width;
+        return fitted;
+    }
     SDL_Surface* natural = rasterise(s, 0, 0);
     if (!natural || std::max(natural->w, natural->h) <= max_side) return natural;
     const int natural_width = natural->w;

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -21,8 +22,10 @@ class SpriteCache {
     SpriteCache(SDL_Renderer* renderer, const ContentLibrary& content);
 
     // A texture covering at least `width` x `height` pixels, to be stretched onto the drawn
-    // rectangle; nullptr when the sprite cannot be drawn (missing, or its file is unreadable).
+    // rectangle; nullptr when the sprite cannot be drawn (missing, or its file is unreadable,
+    // or beyond a content limit: then `refused` is true and it is drawn as nothing).
     SDL_Texture* texture(const Sprite& sprite, float width, float height);
+    bool refused(const Sprite& sprite) const;
     // The sprite rasterised at its own size, or smaller to fit `max_side` (for cursors), with
     // `scale` the raster's size over its own; the caller frees the surface.
     SDL_Surface* surface(const Sprite& sprite, int max_side, float& scale);
@@ -36,13 +39,19 @@ class SpriteCache {
     struct Source {
         std::string svg;      // empty: cannot be drawn
         float aspect = 1.0f;  // width / height
+        float width = 0.0f;   // its own size (0: not given)
+        float height = 0.0f;
+        bool refused = false;  // beyond a content limit
     };
     const Source& source(const Sprite& sprite);
+    // One error line per sprite, the first time it is refused.
+    void refuse(const Sprite& sprite, const std::string& why);
     SDL_Surface* rasterise(const Source& s, int width, int height) const;
 
     SDL_Renderer* renderer_;
     const ContentLibrary* content_;
     std::map<std::string, Source, std::less<>> sources_;
+    std::set<std::string, std::less<>> refused_;
     TextureCache<std::tuple<std::string, int, int>> textures_;
 };
 

@@ -1,12 +1,17 @@
 #include "renderer/text_cache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+
+#include "platform/content_limits.h"
 
 namespace ge::desktop {
 namespace {
 
 constexpr std::size_t kTextBudget = 64u << 20;
+// A text not drawn for two seconds (a clock's last second, a notice gone) lets its texture go.
+constexpr long kIdleFrames = 120;
 constexpr int kLargestText = 1024;
 
 int wrap_alignment(int align) {
@@ -30,7 +35,7 @@ std::filesystem::path font_file(const std::filesystem::path& content_root) {
 }
 
 TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path font_file)
-    : renderer_(renderer), font_file_(std::move(font_file)), textures_(kTextBudget) {}
+    : renderer_(renderer), font_file_(std::move(font_file)), textures_(kTextBudget, kIdleFrames) {}
 
 TextCache::~TextCache() {
     textures_.clear();
@@ -51,6 +56,28 @@ TTF_Font* TextCache::font(int pixels) {
     return f;
 }
 
+std::string TextCache::beyond_limits(TTF_Font* f, const std::string& text, int wrap) {
+    if (kLimits.text_length.exceeded_by(static_cast<std::int64_t>(text.size())))
+        return std::to_string(text.size()) + " bytes, beyond the limit of " +
+               kLimits.text_length.text();
+    // Its raster, measured line by line without drawing; a wrapped line takes at most twice
+    // the rows its width needs.
+    double widest = 0, rows = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        int w = 0, h = 0;
+        if (!line.empty()) TTF_SizeUTF8(f, line.c_str(), &w, &h);
+        widest = std::max(widest, wrap > 0 ? std::min<double>(w, wrap) : w);
+        rows += wrap > 0 ? std::max(1.0, std::ceil(2.0 * w / wrap)) : 1.0;
+        start = end + 1;
+    }
+    const std::string raster = raster_problem(widest, rows * TTF_FontLineSkip(f));
+    return raster.empty() ? raster : "a raster of " + raster;
+}
+
 TextCache::Text TextCache::text(const std::string& text, int pixels, int wrap, int align) {
     pixels = std::clamp(pixels, 1, kLargestText);
     auto key = std::make_tuple(text, pixels, wrap, align);
@@ -58,7 +85,18 @@ TextCache::Text TextCache::text(const std::string& text, int pixels, int wrap, i
 
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
-    if (TTF_Font* f = text.empty() ? nullptr : font(pixels)) {
+    TTF_Font* f = text.empty() ? nullptr : font(pixels);
+    if (f) {
+        if (const std::string why = beyond_limits(f, text, wrap); !why.empty()) {
+            std::string start = text.substr(0, 40);
+            std::replace(start.begin(), start.end(), '\n', ' ');
+            if (refused_.insert(start).second)
+                std::fprintf(stderr, "escape: text \"%s...\" is not drawn: %s\n", start.c_str(),
+                             why.c_str());
+            f = nullptr;
+        }
+    }
+    if (f) {
         TTF_SetFontWrappedAlign(f, wrap_alignment(align));
         const SDL_Color white{255, 255, 255, 255};
         SDL_Surface* surface =

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -34,11 +35,14 @@ class TextCache {
 
   private:
     TTF_Font* font(int pixels);
+    // Why the text would be beyond the content limits, drawn at `f`; empty when it is within.
+    static std::string beyond_limits(TTF_Font* f, const std::string& text, int wrap);
 
     SDL_Renderer* renderer_;
     std::filesystem::path font_file_;
     bool font_failed_ = false;
     std::map<int, TTF_Font*> fonts_;
+    std::set<std::string> refused_;  // reported once each
     TextureCache<std::tuple<std::string, int, int, int>> textures_;
 };
 

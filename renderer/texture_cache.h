@@ -1,5 +1,6 @@
 #pragma once
-// Textures by key, with a memory budget: past it, the textures unused longest go first.
+// Textures by key, with a memory budget: past it, the textures unused longest go first. With
+// `idle_frames`, a texture not drawn for that many frames goes too, whatever the budget.
 
 #include <SDL.h>
 
@@ -20,7 +21,8 @@ class TextureCache {
         long last_used = 0;
     };
 
-    explicit TextureCache(std::size_t budget_bytes) : budget_(budget_bytes) {}
+    explicit TextureCache(std::size_t budget_bytes, long idle_frames = 0)
+        : budget_(budget_bytes), idle_frames_(idle_frames) {}
     ~TextureCache() { clear(); }
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -46,6 +48,7 @@ class TextureCache {
     // drawn in this frame.
     void end_frame() {
         ++frame_;
+        if (idle_frames_ > 0 && frame_ % idle_frames_ == 0) drop_idle();
         if (bytes_ <= budget_) return;
         std::vector<typename std::map<Key, Entry>::iterator> order;
         for (auto it = entries_.begin(); it != entries_.end(); ++it) order.push_back(it);
@@ -69,11 +72,23 @@ class TextureCache {
     std::size_t size() const { return entries_.size(); }
 
   private:
+    void drop_idle() {
+        for (auto it = entries_.begin(); it != entries_.end();) {
+            if (it->second.last_used >= frame_ - idle_frames_) {
+                ++it;
+                continue;
+            }
+            bytes_ -= bytes_of(it->second);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = entries_.erase(it);
+        }
+    }
     static std::size_t bytes_of(const Entry& e) {
         return static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * 4;
     }
     std::map<Key, Entry> entries_;
     std::size_t budget_;
+    long idle_frames_;
     std::size_t bytes_ = 0;
     long frame_ = 0;
 };

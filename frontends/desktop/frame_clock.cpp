@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <thread>
 
@@ -13,13 +14,24 @@ double seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-double percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5)];
+}  // namespace
+
+void TimeHistogram::add(double seconds) {
+    const double bin = std::floor(std::max(0.0, seconds) / kBin);
+    ++bins_[static_cast<std::size_t>(std::min(bin, static_cast<double>(kBins - 1)))];
+    ++count_;
 }
 
-}  // namespace
+double TimeHistogram::percentile(double p) const {
+    if (count_ == 0) return 0.0;
+    const long rank = static_cast<long>(p * static_cast<double>(count_ - 1) + 0.5);
+    long seen = 0;
+    for (int i = 0; i < kBins; ++i) {
+        seen += bins_[static_cast<std::size_t>(i)];
+        if (seen > rank) return (i + 0.5) * kBin;
+    }
+    return kBins * kBin;
+}
 
 double FrameClock::tick() {
     const auto now = Clock::now();
@@ -43,11 +55,11 @@ void FrameClock::pace(double interval) {
 
 void FrameStats::shown() {
     const auto now = Clock::now();
-    if (work_.empty())
+    if (work_.count() == 0)
         first_frame_ = seconds(now - started_);
     else
-        intervals_.push_back(seconds(now - last_shown_));
-    work_.push_back(seconds(now - begin_));
+        intervals_.add(seconds(now - last_shown_));
+    work_.add(seconds(now - begin_));
     last_shown_ = now;
 }
 
@@ -58,8 +70,8 @@ std::string FrameStats::report() const {
     std::snprintf(line, sizeof line,
                   "frames %ld, median frame %.2f ms (p95 %.2f), median work %.2f ms (p95 %.2f), "
                   "first frame after %.0f ms, peak memory %.1f MB",
-                  frames(), percentile(intervals_, 0.5) * 1e3, percentile(intervals_, 0.95) * 1e3,
-                  percentile(work_, 0.5) * 1e3, percentile(work_, 0.95) * 1e3, first_frame_ * 1e3,
+                  frames(), intervals_.percentile(0.5) * 1e3, intervals_.percentile(0.95) * 1e3,
+                  work_.percentile(0.5) * 1e3, work_.percentile(0.95) * 1e3, first_frame_ * 1e3,
                   static_cast<double>(usage.ru_maxrss) / 1024.0);
     return line;
 }

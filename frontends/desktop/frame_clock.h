@@ -24,6 +24,21 @@ class FrameClock {
     Clock::time_point last_pace_ = Clock::now();
 };
 
+// Frame times counted in a fixed histogram: the same memory after a minute or a day.
+class TimeHistogram {
+  public:
+    static constexpr double kBin = 1e-5;  // seconds (0.01 ms)
+    static constexpr int kBins = 25000;   // up to 250 ms; longer frames count in the last bin
+    void add(double seconds);
+    // The time below which `p` of the counted times lie (0 when none were counted).
+    double percentile(double p) const;
+    long count() const { return count_; }
+
+  private:
+    std::vector<long> bins_ = std::vector<long>(kBins, 0);
+    long count_ = 0;
+};
+
 class FrameStats {
   public:
     explicit FrameStats(Clock::time_point started) : started_(started) {}
@@ -32,7 +47,7 @@ class FrameStats {
     void begin() { begin_ = Clock::now(); }
     void shown();
 
-    long frames() const { return static_cast<long>(work_.size()); }
+    long frames() const { return work_.count(); }
     // "frames 600, median frame 16.7 ms, ..." with the peak memory of the process.
     std::string report() const;
 
@@ -40,9 +55,9 @@ class FrameStats {
     Clock::time_point started_;
     Clock::time_point begin_;
     Clock::time_point last_shown_;
-    double first_frame_ = 0.0;       // seconds from start to the first frame shown
-    std::vector<double> work_;       // start of work to present done, seconds
-    std::vector<double> intervals_;  // present to present, seconds
+    double first_frame_ = 0.0;  // seconds from start to the first frame shown
+    TimeHistogram work_;        // start of work to present done
+    TimeHistogram intervals_;   // present to present
 };
 
 }  // namespace ge::desktop

@@ -155,13 +155,26 @@ TEST_F(ScreenshotTest, AMissingSpriteIsAMagentaPlaceholder) {
 }
 
 // Sizes far beyond any screen are drawn clipped, never cast into an int that cannot hold them.
-TEST_F(ScreenshotTest, AnObjectOrLabelOfAbsurdSizeDrawsLikeAnyOther) {
-    load(R"({"name": "Huge", "pos": [400, 300], "size": [1e30, 1e30],
+// The loader refuses such sizes; grown by the game at run time, they are drawn as nothing.
+TEST_F(ScreenshotTest, AnObjectOrLabelGrownToAbsurdSizeIsDrawnAsNothing) {
+    load(R"({"name": "Huge", "pos": [400, 300], "size": [100, 100],
              "components": [{"type": "UiImage", "sprite": "Solid_Red"}]},
-            {"name": "Wide", "pos": [400, 300], "size": [3e38, 40],
-             "components": [{"type": "TextLabel", "text": "wide", "size": 1000}]})");
+            {"name": "Wide", "pos": [400, 300], "size": [300, 40],
+             "components": [{"type": "TextLabel", "text": "wide", "size": 100}]},
+            {"name": "Tall", "pos": [400, 300], "size": [300, 40],
+             "components": [{"type": "TextLabel", "text": "tall", "size": 20}]})");
+    engine->scene()->find("Huge")->size = {1e30f, 1e30f};
+    engine->scene()->find("Wide")->size = {3e38f, 40};
+    engine->scene()->find("Wide")->get<ge::TextLabel>()->font_size = 1000;
+    std::string lines;
+    for (int i = 0; i < 400; ++i) lines += "line\n";
+    engine->scene()->find("Tall")->get<ge::TextLabel>()->text = lines;
+    engine->scene()->find("Tall")->get<ge::TextLabel>()->font_size = 1000;
+    engine->step(1.0 / 60);
     SDL_Surface* shot = shoot();
     ASSERT_NE(shot, nullptr);
+    const Rgb centre = pixel(shot, shot->w / 2, shot->h / 2);
+    EXPECT_EQ(centre.r + centre.g + centre.b, 0) << "nothing drawn: no red, no magenta, no text";
     SDL_FreeSurface(shot);
 }
 
