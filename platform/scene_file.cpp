@@ -101,7 +101,15 @@ std::vector<BuildEntry> read_build_index(const std::filesystem::path& file, Load
             }
             entry.name = name->get<std::string>();
         }
-        entry.file = file.parent_path() / e["file"].get<std::string>();
+        // Inside the content folder (the list's folder's parent): no absolute path, no "..".
+        std::string outside;
+        const std::filesystem::path folder =
+            file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+        if (!path_inside(folder.has_parent_path() ? folder.parent_path() : folder, folder,
+                         e["file"].get<std::string>(), entry.file, outside)) {
+            report.add(file.string(), key + ".file", outside);
+            continue;
+        }
         for (const auto& earlier : out)
             if (earlier.index == entry.index)
                 report.add(file.string(), key + ".index",

@@ -64,8 +64,10 @@ TEST_F(Loader, ARoomButtonWhoseSceneIsMissingLogsTheReportAndTheSceneStays) {
     const auto dir = std::filesystem::temp_directory_path() / "ge_scene_flow_missing_room";
     std::filesystem::create_directories(dir);
     const auto scenes = std::filesystem::path(GE_CONTENT_DIR) / "scenes";
-    std::ofstream(dir / "build_index.json") << R"([{"index": 1, "name": "level_select", "file": ")"
-                                            << (scenes / "level_select.json").string() << R"("}])";
+    std::filesystem::copy_file(scenes / "level_select.json", dir / "level_select.json",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(dir / "build_index.json")
+        << R"([{"index": 1, "name": "level_select", "file": "level_select.json"}])";
     ge::LoadReport report;
     ASSERT_TRUE(engine.read_build_index(dir / "build_index.json", report));
     ge::Scene* before = engine.scene();
