@@ -29,7 +29,7 @@ struct ContentLimits {
     ContentLimit clip_length{.value = 300, .unit = "seconds"};
     // A scene, its includes counted.
     ContentLimit include_depth{.value = 8, .unit = "includes"};  // includes within includes
-    ContentLimit includes{.value = 64, .unit = "include files read"};
+    ContentLimit includes{.value = 64, .unit = "files"};
     ContentLimit object_nesting{.value = 32, .unit = "levels"};
     ContentLimit objects{.value = 10000, .unit = "objects"};
     ContentLimit components{.value = 64, .unit = "components"};  // on one object

@@ -81,7 +81,8 @@ std::vector<BuildEntry> read_build_index(const std::filesystem::path& file, Load
     }
     for (std::size_t i = 0; i < doc.size(); ++i) {
         const json& e = doc[i];
-        const std::string key = "[" + std::to_string(i) + "]";
+        std::string key = "[";
+        key += std::to_string(i) + "]";
         if (!e.is_object() || !e.contains("index") || !e.contains("file") ||
             !e["file"].is_string()) {
             report.add(file.string(), key,

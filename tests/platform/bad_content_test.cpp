@@ -2,6 +2,7 @@
 // game keeps the scene it had. None may crash, hang or pass.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -97,6 +98,142 @@ TEST_F(BadContent, FilesThatAreNotFilesOrNeverEndFailTheLoad) {
             write(std::string("scenes/") + c.file, c.text);
         expect_load_fails(c.file, c.message);
     }
+}
+
+std::string svg(const std::string& size, int elements = 1) {
+    std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" " + size + ">";
+    for (int i = 0; i < elements; ++i) text += "<rect width=\"1\" height=\"1\"/>";
+    return text + "</svg>";
+}
+
+std::string one_object(const std::string& components, const std::string& size = "[100, 100]") {
+    return R"({"objects": [{"name": "O", "size": )" + size + R"(, "components": [)" + components +
+           "]}]}";
+}
+
+std::string repeated(const std::string& item, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += (i ? ", " : "") + item;
+    return text;
+}
+
+// Valid files of absurd size: each is refused at load, naming the file, the key and the limit,
+// within seconds and bounded memory.
+TEST_F(BadContent, ContentBeyondALimitFailsTheLoadNamingTheKeyAndTheLimit) {
+    fs::create_directories(root / "sprites");
+    write("sprites/Thin.svg", svg(R"(viewBox="0 0 1 500" width="1" height="500")"));
+    write("sprites/Vast.svg", svg(R"(viewBox="0 0 30000 30000")"));
+    write("sprites/Busy.svg", svg(R"(viewBox="0 0 10 10")", 20000));
+    write("sprites/Heavy.svg", svg(R"(viewBox="0 0 10 10")") + std::string(3 << 20, ' '));
+    write("sprites/Dot.svg", svg(R"(viewBox="0 0 10 10")"));
+    write("scenes/self.json",
+          R"({"objects": [)" + repeated(R"({"include": "self.json"})", 10) + "]}");
+    std::string lines;
+    for (int i = 0; i < 400; ++i) lines += "line\\n";
+    const std::string image = R"({"type": "UiImage", "sprite": ")";
+    struct Case {
+        const char* file;
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"thin_background.json", one_object(image + R"(Thin"})", "[1280, 720]"),
+         "objects/O: UiImage.sprite: sprite 'Thin' drawn at 1280 x 720: a raster of 1280 x "
+         "640000 pixels: wider or taller than the limit of 8192 pixels"},
+        {"vast_cursor_size.json", one_object(image + R"(Vast"})"),
+         "Vast.svg: its own size 30000 x 30000 pixels: wider or taller than the limit of 8192 "
+         "pixels"},
+        {"busy_sprite.json", one_object(image + R"(Busy"})"),
+         "Busy.svg: 20001 elements, more than the limit of 10000 elements"},
+        {"heavy_sprite.json", one_object(image + R"(Heavy"})"),
+         "Heavy.svg: is larger than the limit of 2 MB"},
+        {"particle_systems.json",
+         one_object(repeated(R"({"type": "ParticleSystem", "sprite": "Dot"})", 60000)),
+         "objects/O.components: 60000 components beyond the limit of 64 components"},
+        {"particle_flood.json",
+         R"({"objects": [)" +
+             repeated(R"({"name": "P", "components": [{"type": "ParticleSystem", "count": 1000}]})",
+                      11) +
+             "]}",
+         "objects/P: ParticleSystem.count: particles in the scene beyond the limit of 10000 "
+         "particles"},
+        {"include_fan.json", R"({"objects": [{"include": "self.json"}]})",
+         "include: more include files read than the limit of 64 files"},
+        {"many_lines.json", one_object(R"({"type": "TextLabel", "text": ")" + lines + R"("})"),
+         "objects/O: TextLabel.text: 401 lines beyond the limit of 100 lines"},
+        {"huge_size.json", one_object(R"({"type": "TextLabel", "text": "x", "size": 1000})"),
+         "objects/O: TextLabel.size: text size 1000 beyond the limit of 400 font pixels"},
+        {"long_text.json",
+         one_object(R"({"type": "TextLabel", "text": ")" + repeated("word", 1000000) + R"("})"),
+         "objects/O: TextLabel.text: 5999998 bytes of text beyond the limit of 2000 bytes"},
+        {"include_up.json", R"({"objects": [{"include": "../../etc/passwd"}]})",
+         "objects: include: '../../etc/passwd' leads out with \"..\""},
+        {"include_absolute.json", R"({"objects": [{"include": "/etc/passwd"}]})",
+         "objects: include: '/etc/passwd' is not a relative path inside the content folder"},
+        {"include_link.json", R"({"objects": [{"include": "parts/outside.json"}]})",
+         "objects: include: 'parts/outside.json' leads out of the content folder through a link"},
+    };
+    // A link inside the content folder that leads out of it.
+    const fs::path outside = root.string() + "_outside.json";
+    std::ofstream(outside) << R"({"objects": [{"name": "Outsider"}]})";
+    fs::create_directories(root / "scenes" / "parts");
+    fs::create_symlink(outside, root / "scenes" / "parts" / "outside.json");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        write(std::string("scenes/") + c.file, c.text);
+        expect_load_fails(c.file, c.message);
+    }
+    fs::remove(outside);
+}
+
+TEST_F(BadContent, AFifoInPlaceOfAFileIsRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo((root / "scenes" / "pipe.json").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((root / "scenes" / "part.json").c_str(), 0600), 0);
+    write("scenes/with_pipe.json", R"({"objects": [{"include": "part.json"}]})");
+    expect_load_fails("pipe.json", "pipe.json: (file): is not a regular file");
+    expect_load_fails("with_pipe.json", "part.json' is not a regular file");
+}
+
+TEST_F(BadContent, ABuildIndexNamingAFileOutsideTheContentFolderIsRefused) {
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"/etc/passwd",
+         "build_index.json: [0].file: '/etc/passwd' is not a relative path inside the content "
+         "folder"},
+        {"../../../../etc/passwd", "[0].file: '../../../../etc/passwd' leads out with \"..\""},
+        {"away.json", "[0].file: 'away.json' leads out of the content folder through a link"},
+    };
+    fs::create_symlink("/etc/passwd", root / "scenes" / "away.json");
+    for (const Case& c : cases) {
+        write("scenes/build_index.json",
+              std::string(R"([{"index": 0, "name": "x", "file": ")") + c.file + R"("}])");
+        ContentLibrary content(root);
+        Engine engine(content, game_registry());
+        LoadReport report;
+        EXPECT_FALSE(engine.read_build_index(root / "scenes" / "build_index.json", report));
+        EXPECT_NE(report.text().find(c.message), std::string::npos) << report.text();
+    }
+}
+
+TEST_F(BadContent, ASpriteLinkLeadingOutAndAClipNamedAsAPathAreProblemsNotContent) {
+    fs::create_directories(root / "sprites");
+    fs::create_symlink("/etc/passwd", root / "sprites" / "Away.svg");
+    write("sounds/sounds.json", R"({"clips": {"../../escape": {}, "fine": {}}})");
+    ContentLibrary content(root);
+    EXPECT_FALSE(content.has_sprite("Away"));
+    EXPECT_FALSE(content.has_sound("../../escape"));
+    EXPECT_TRUE(content.has_sound("fine"));
+    std::string all;
+    for (const auto& p : content.problems()) all += p + "\n";
+    EXPECT_NE(all.find("Away.svg: (file): 'Away.svg' leads out of the content folder"),
+              std::string::npos)
+        << all;
+    EXPECT_NE(all.find("sounds.json: clips.../../escape: a clip name is a plain file name"),
+              std::string::npos)
+        << all;
 }
 
 TEST_F(BadContent, AnIncludeThatIsADirectoryNamesTheIncludeAndSaysSo) {
