@@ -135,6 +135,8 @@ MainScript_Castle_V2::MainScript_Castle_V2() {
         {.handler = "Sack_Tap", .steps = {Say("The sack is tied tight.")}},
         {.handler = "Iron_Door_Tap", .steps = {Say("The iron door is locked.")}},
         {.handler = "Great_Door_Tap", .steps = {Say("The great door is locked.")}},
+        {.handler = "Tapestry_Tap",
+         .steps = {Say("A tapestry of the battlement and its banners.")}},
         // The wheel turned once has opened the way: it stops taking taps.
         {.handler = "Wheel_Turned", .steps = {Lock("Wheel_On_Wall")}},
         {.handler = "Clear_Diamond_Count", .steps = {Run([this] { upkeep_stacks(); })}},

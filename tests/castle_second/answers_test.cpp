@@ -235,6 +235,12 @@ TEST_F(TowerAnswers, LockedWaysAndWrongAnswersSaySo) {
              tap("Great_Door_Closed");
          },
          "The great door is locked.", nullptr},
+        {"the tapestry",
+         [this] {
+             run("Goto_9th_BG");
+             tap("Tapestry");
+         },
+         "A tapestry of the battlement and its banners.", nullptr},
         {"the grey main gem",
          [this] {
              run("Goto_11th_BG");
