@@ -165,6 +165,8 @@ Park_Main_Script::Park_Main_Script() {
     red_book_ = {Show("Red_Book")};
     // The open box lies inside the closed one's close-up, so it goes with it. Anil comes back
     // only if he has not been sent away.
+    // A close-up starts clean: what was said in the room is not left over it.
+    rules.on_zoom_open = {Hide("Notification_")};
     rules.on_zoom_close = {Hide("Red_Book"),
                            Hide("Green_Book"),
                            Hide("Blue_Book"),

@@ -275,7 +275,10 @@ TEST_F(Looks, TheNoticeStaysWithThePlaceItWasSaidIn) {
     tap("Nav_Car");
     EXPECT_FALSE(shown("Notification_"));
     tap("Nav_Entrance");
+    tap("Park_Button");
+    EXPECT_TRUE(shown("Notification_"));
     tap("Mail_Box");
+    EXPECT_FALSE(shown("Notification_"));
     tap("Mail_Check_Button");
     EXPECT_TRUE(shown("Notification_"));
     tap("zoom_Wondow_Exit_Button");
