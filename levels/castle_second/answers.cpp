@@ -69,13 +69,15 @@ void MainScript_Castle_V2::moved(QuietLockIndex lock, int control) {
 }
 
 // A lock left alone answers once: wrong, or right with something still missing. One that went
-// off screen meanwhile keeps its answer for the next move.
+// out of view meanwhile (another room, a panel, a close-up) answers at its next move.
 void MainScript_Castle_V2::answer_quiet_locks() {
     for (QuietLock& q : quiet_locks) {
         if (!q.waiting || engine().time() - q.last_move < kQuietSeconds) continue;
         if (q.every_control && q.moved != q.all_controls) continue;
         q.waiting = false;
-        if (*q.solved || !q.shaken->active_in_hierarchy()) continue;
+        const bool in_view =
+            q.shaken->active_in_hierarchy() && !Zoom_Window_Call && activeWindowCount == 0;
+        if (*q.solved || !in_view) continue;
         if (!q.set())
             apply(q.wrong);
         else if (!std::all_of(q.needs.begin(), q.needs.end(), [](const bool* f) { return *f; }))

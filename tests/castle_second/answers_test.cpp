@@ -356,6 +356,28 @@ TEST_F(TowerAnswers, LocksWithoutAButtonAnswerOnceLeftAlone) {
     }
 }
 
+// Turned and left for another room, or for the map, the spheres do not answer there.
+TEST_F(TowerAnswers, ALockOutOfViewDoesNotAnswer) {
+    start_playing();
+    take("Pickup_Paper", "Paper_Scrol_Icon");
+    for (bool to_the_map : {false, true}) {
+        SCOPED_TRACE(to_the_map ? "the map" : "the next room");
+        run("Goto_2nd_BG");
+        for (const char* press : {"Yellow_Flag_", "Green_Flag", "Blue_Flag", "Red_Flag"}) {
+            run(press);
+            seconds(0.5);
+        }
+        forget_sounds();
+        if (to_the_map)
+            tap("slot_1");
+        else
+            run("Goto_3rd_BG");
+        seconds(2);
+        EXPECT_FALSE(refused());
+        if (to_the_map) run("Zoom_Window_Exit");
+    }
+}
+
 TEST_F(TowerAnswers, TheRightSpheresWithoutTheMapSaySomethingIsMissing) {
     start_playing();
     run("Goto_2nd_BG");
