@@ -68,7 +68,8 @@ Main_Script::Main_Script() {
         {.handler = "Telescope_PickUp",
          .room_object = "Telescope_Obj",
          .icon = "Telescope_Icon",
-         .message = "Telescope Picked Up"},
+         .message = "Telescope Picked Up",
+         .before = {Hide("Locker_Telescope"), Set(Telescope_Taken)}},
         {.handler = "Key_Pick_Up",
          .room_object = "Key_Obj",
          .icon = "Key_Icon",
@@ -92,7 +93,8 @@ Main_Script::Main_Script() {
         {.handler = "Goto_2nd_BG", .background = "BG_2", .steps = {globe_off}},
         {.handler = "Goto_3rd_BG",
          .background = "BG_3",
-         .placeholders = {"ph_1", "Button_1_PlaceHolder", "Button_2_PlaceHolder"},
+         .placeholders = {"ph_1", "Button_1_PlaceHolder", "Button_2_PlaceHolder", "Button_1_Socket",
+                          "Button_2_Socket"},
          .steps = {If(Symbol_Solved, Show("Globe_Particle"))}},
         {.handler = "Goto_4th_BG",
          .background = "BG_4",
@@ -105,7 +107,8 @@ Main_Script::Main_Script() {
         {.handler = "Goto_Upstair_BG",
          .background = "BG_Upstair",
          .placeholders = {"Sword_PlaceHolder_1", "Sword_PlaceHolder_2", "Sword_PlaceHolder_3",
-                          "Sword_PlaceHolder_4"},
+                          "Sword_PlaceHolder_4", "Sword_Ring_1", "Sword_Ring_2", "Sword_Ring_3",
+                          "Sword_Ring_4"},
          .steps = {globe_off}},
     };
 
@@ -119,9 +122,22 @@ Main_Script::Main_Script() {
         });
     };
     rules.on_zoom_open = {
-        Hide("Sword_PlaceHolder_1"), Hide("Sword_PlaceHolder_2"),  Hide("Sword_PlaceHolder_3"),
-        Hide("Sword_PlaceHolder_4"), Hide("Button_1_PlaceHolder"), Hide("Button_2_PlaceHolder"),
-        symbols_on_layer("_BG"),     Hide("Globe_Particle"),       Hide("Gem_Placeholder"),
+        Hide("Sword_PlaceHolder_1"),
+        Hide("Sword_PlaceHolder_2"),
+        Hide("Sword_PlaceHolder_3"),
+        Hide("Sword_PlaceHolder_4"),
+        Hide("Button_1_PlaceHolder"),
+        Hide("Button_2_PlaceHolder"),
+        symbols_on_layer("_BG"),
+        Hide("Globe_Particle"),
+        Hide("Gem_Placeholder"),
+        // What takes drops in the room takes none under the window.
+        Hide("Sword_Ring_1"),
+        Hide("Sword_Ring_2"),
+        Hide("Sword_Ring_3"),
+        Hide("Sword_Ring_4"),
+        Hide("Button_1_Socket"),
+        Hide("Button_2_Socket"),
     };
     rules.on_zoom_close = {
         Hide("Shield_Clue"), Hide("Fish_Locker_ZOOM"), Hide("Telescope_Anim"),
@@ -133,6 +149,7 @@ Main_Script::Main_Script() {
         PlacementRow{
             .icon = "Barrel_Icon",
             .placeholder = "ph_1",
+            .areas = {"Chain_Reach"},
             .steps = {Show("Barrel_Hang_Obj"), Animate("Barrel_Hang_Anim", "Barrel_Hang_Anim"),
                       Play("Barrel_Hang_Audio"), Set(Barrel_Placed),
                       FromSlot(1, Text("Sl__2_Count", "")), Set(Light_Reveal), Hide("Dark_Overlay"),
@@ -142,6 +159,7 @@ Main_Script::Main_Script() {
             .removes = "Barrel_Icon"},
         PlacementRow{.icon = "Key_Icon",
                      .placeholder = "ph_3",
+                     .areas = {"Fish_LOCK_", "Fish_Locker_Button"},
                      .steps = {Show("Key_Open_Anim"), Animate("Key_Open_Anim", "Key_Animation"),
                                Play("Key_Audio"), Set(KEY_Placed), Later("Key_Anim_Fadein", 3.0),
                                Show("Telescope_Obj"), Hide("ph_3"), Hide("Fish_Locker_Lock")},
@@ -154,40 +172,49 @@ Main_Script::Main_Script() {
                                                           Zoom_Window();
                                                           apply(telescope_view);
                                                       })}},
-        PlacementRow{.icon = "Ladder_Icon 2",
-                     .placeholder = "ph_2",
-                     .needs = {&Light_Reveal},
-                     .steps = {Show("Ladder_Place_On_Bg"), Show("Yellow_Light"),
-                               Show("Upstair_Entry_Button"), Play("Drop_Audio")},
-                     .success = "ladder_placed",
-                     .failure = "laddar_Not_Placed",
-                     .removes = "Ladder_Icon"},
+        PlacementRow{
+            .icon = "Ladder_Icon 2",
+            .placeholder = "ph_2",
+            .areas = {"Hatch_Beam"},
+            .needs = {&Light_Reveal},
+            .steps = {Show("Ladder_Place_On_Bg"), Show("Yellow_Light"),
+                      Show("Upstair_Entry_Button"), Play("Drop_Audio"), Set(Ladder_Placed)},
+            .success = "ladder_placed",
+            .failure = "laddar_Not_Placed",
+            .removes = "Ladder_Icon"},
         StackRow{.icon = "Sword_Icon",
                  .stack = "Swords",
                  .targets = {{.placeholder = "Sword_PlaceHolder_1",
                               .placed = &Blue_Sword_Placed,
-                              .steps = {Show("Blue_Sword"), Play("Barrel_Hang_Audio")}},
+                              .steps = {Show("Blue_Sword"), Play("Barrel_Hang_Audio")},
+                              .areas = {"Sword_Ring_1"}},
                              {.placeholder = "Sword_PlaceHolder_2",
                               .placed = &Red_Sword_Placed,
-                              .steps = {Show("Red_Sword"), Play("Barrel_Hang_Audio")}},
+                              .steps = {Show("Red_Sword"), Play("Barrel_Hang_Audio")},
+                              .areas = {"Sword_Ring_2"}},
                              {.placeholder = "Sword_PlaceHolder_3",
                               .placed = &Yellow_Sword_Placed,
-                              .steps = {Show("Yellow_Sword"), Play("Barrel_Hang_Audio")}},
+                              .steps = {Show("Yellow_Sword"), Play("Barrel_Hang_Audio")},
+                              .areas = {"Sword_Ring_3"}},
                              {.placeholder = "Sword_PlaceHolder_4",
                               .placed = &Pink_Sword_Placed,
-                              .steps = {Show("Pink_Sword"), Play("Barrel_Hang_Audio")}}}},
+                              .steps = {Show("Pink_Sword"), Play("Barrel_Hang_Audio")},
+                              .areas = {"Sword_Ring_4"}}}},
         StackRow{.icon = "Button_Icon",
                  .stack = "Symbol_Button",
                  .targets = {{.placeholder = "Button_1_PlaceHolder",
                               .radius = 50,
                               .placed = &Button_1_Placed,
-                              .steps = {Show("Symbol_B2"), Play("Drop_Audio")}},
+                              .steps = {Show("Symbol_B2"), Play("Drop_Audio")},
+                              .areas = {"Button_1_Socket"}},
                              {.placeholder = "Button_2_PlaceHolder",
                               .placed = &Button_2_Placed,
-                              .steps = {Show("Symbol_B3"), Play("Drop_Audio")}}}},
+                              .steps = {Show("Symbol_B3"), Play("Drop_Audio")},
+                              .areas = {"Button_2_Socket"}}}},
         PlacementRow{
             .icon = "Gem_Icon",
             .placeholder = "Gem_Placeholder",
+            .areas = {"Door_Socket", "Great_Door"},
             .needs = {&Light_Reveal},
             .steps = {Show("Gem_Particle"), Show("Gem_On_Door"), Call("Great_Escape_Function")},
             .success = "gem_placed",
@@ -198,7 +225,8 @@ Main_Script::Main_Script() {
     rules.close_ups = {
         {.handler = "Shield_Clue_View", .steps = {Show("Shield_Clue"), Set(Shield_Clue_Viewed)}},
         {.handler = "Fish_Locker_View",
-         .steps = {If(KEY_Placed, Hide("Fish_LOCK_")), Show("Fish_Locker_ZOOM"), Show("ph_3")}},
+         .steps = {If(KEY_Placed, Hide("Fish_LOCK_")), Show("Fish_Locker_ZOOM"), Show("ph_3"),
+                   Run([this] { Locker_Telescope->set_active(Key_Faded && !Telescope_Taken); })}},
     };
     rules.static_views = {
         {.icon = "telescope_Icon", .steps = {Run([this] { apply(telescope_view); })}},
@@ -209,6 +237,16 @@ Main_Script::Main_Script() {
         {.handler = "Close_Instruction_Panel", .steps = {Hide("InstructiON")}},
         {.handler = "Pickup_Sound", .steps = {Play("Pickup_Audio")}},
         {.handler = "Click_Sound", .steps = {Play("Click_1")}},
+        // Taps on what is shut answer that it is.
+        {.handler = "Great_Door_Tap", .steps = {Refuse({}, "It is locked.")}},
+        {.handler = "Hatch_Tap", .steps = {Run([this] {
+                                     if (!Ladder_Placed) say("It is too high to reach.");
+                                 })}},
+        {.handler = "Fish_Lock_Tap", .steps = {Run([this] {
+                                         if (!KEY_Placed)
+                                             refuse(&Fish_LOCK_->object(),
+                                                    "It is locked. It needs a key.");
+                                     })}},
         {.handler = "Telescope_Reveal",
          .steps = {Animate("Telescope_Anim", "Telescope_Anim"), Play("Telescope_Audio"),
                    Call("Telescope_Sound"), Set(Telescop_Symbol_Reveal), Lock("Telescope_Button")}},
@@ -239,8 +277,10 @@ Main_Script::Main_Script() {
                   Lock("Pink_Shield_Button")};
     wall_stays_shut = {Animate("Ship_Wheel", "Ship_Wheel_Lock"), Play("Wrong__Audio")};
     buttons_done = {Hide("Slot_1_Button_Count"), Hide("Slot_2_Button_Count")};
-    disc_appears = {Set(Symbol_Solved), Show("Star_Bg_Obj"), Show("Star_BG_Particle"),
-                    Show("Globe_Particle")};
+    // The solved panel stops turning.
+    disc_appears = {Set(Symbol_Solved),     Show("Star_Bg_Obj"), Show("Star_BG_Particle"),
+                    Show("Globe_Particle"), Lock("Symbol_B1"),   Lock("Symbol_B2"),
+                    Lock("Symbol_B3")};
 }
 
 void Main_Script::name_rows() {

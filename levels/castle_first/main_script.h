@@ -44,12 +44,16 @@ class Main_Script : public LevelController {
     bool Shield_Clue_Viewed = false;
     bool Symbol_Solved = false;
     bool Barrel_Placed = false;
+    bool Ladder_Placed = false;
+    bool Key_Faded = false;  // the key and the lock have gone from the locker
+    bool Telescope_Taken = false;
 
     // ---- read by the puzzles ----
     Field<UiImage> Key_Open_Anim{this, "Key_Open_Anim"};
     Field<UiImage> Fish_LOCK_{this, "Fish_LOCK_"};
     Field<Animator> Barrel_Hang_Anim{this, "Barrel_Hang_Anim"};
     Field<AudioSource> Telescope_Audio{this, "Telescope_Audio"};
+    Field<SceneObject> Locker_Telescope{this, "Locker_Telescope"};  // in the opened locker
 
     void Sword_Angle_Check();
     void Key_Anim_Fadein();
@@ -76,8 +80,7 @@ class Main_Script : public LevelController {
     Steps wall_stays_shut;
     Steps disc_appears;
     Steps telescope_view;
-    Steps buttons_done;  // both buttons placed: their count labels go  // the close-up of the
-                         // telescope, from the bar
+    Steps buttons_done;  // both buttons placed: their count labels go
 
     void turn(SceneObject& sword);
     bool symbols_match() const;

@@ -33,13 +33,21 @@ void Main_Script::Sword_Angle_Check() {
     }
     const bool all_placed =
         Blue_Sword_Placed && Pink_Sword_Placed && Yellow_Sword_Placed && Red_Sword_Placed;
-    apply(angles_right && Shield_Clue_Viewed && all_placed ? wall_opens : wall_stays_shut);
+    if (angles_right && Shield_Clue_Viewed && all_placed) {
+        apply(wall_opens);
+        return;
+    }
+    apply(wall_stays_shut);
+    say(angles_right && all_placed ? "The code fits, but something is still missing."
+                                   : "It doesn't open.");
 }
 
 // The key and the lock fade out of the close-up.
 void Main_Script::Key_Anim_Fadein() {
     Key_Open_Anim->cross_fade_alpha(0.0f, 1.0, false);
     Fish_LOCK_->cross_fade_alpha(0.0f, 1.0, false);
+    Key_Faded = true;
+    if (!Telescope_Taken) Locker_Telescope->set_active(true);
 }
 
 // The telescope's sound source goes away once its sound has played; once gone, the telescope

@@ -73,8 +73,8 @@ TEST_F(Stacks, ButtonSocketsHaveTheirOwnRadius) {
     };
     const Case cases[] = {
         {"Button_1_PlaceHolder", 49.5f, false, true},
-        {"Button_1_PlaceHolder", 50.0f, false, false},
-        {"Button_1_PlaceHolder", 60.0f, false, false},
+        {"Button_1_PlaceHolder", 80.0f, false, true},  // beyond the radius, on the drawn socket
+        {"Button_1_PlaceHolder", 90.0f, false, false},
         {"Button_2_PlaceHolder", 99.5f, true, true},
         {"Button_2_PlaceHolder", 100.0f, true, false},
         {"Button_2_PlaceHolder", 0.0f, false, true},
