@@ -39,6 +39,11 @@ struct ContentLimits {
     ContentLimit text_length{.value = 2000, .unit = "bytes"};
     ContentLimit text_lines{.value = 100, .unit = "lines"};
     ContentLimit text_size{.value = 400, .unit = "font pixels"};
+    // The work of one sound-recipe file (soundgen), every clip counted.
+    ContentLimit recipe_layers{.value = 5000, .unit = "layers"};  // notes and repeats expanded
+    ContentLimit recipe_partials{.value = 10000, .unit = "partials"};
+    ContentLimit recipe_seconds{.value = 20000, .unit = "seconds"};  // each partial synthesised
+    ContentLimit recipe_bytes{.value = 128 << 20, .unit = "bytes"};  // of the clips' WAV files
 };
 
 inline constexpr ContentLimits kLimits{};

@@ -111,3 +111,58 @@ std::string write_file_replacing(const std::filesystem::path& path, std::string_
 }
 
 }  // namespace ge
+
+namespace ge {
+
+StreamedOutput::StreamedOutput(std::filesystem::path path) : path_(std::move(path)) {
+    if (path_.empty() || !path_.has_filename()) {
+        error_ = failure(path_, "is not a file name", 0);
+        return;
+    }
+    if (std::string refused = check_destination(path_); !refused.empty()) {
+        error_ = refused;
+        return;
+    }
+    // Non-blocking, so a FIFO put in its place meanwhile fails at once instead of waiting.
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+        // A link (ELOOP) or a FIFO without a reader (ENXIO) in its place meanwhile.
+        error_ = errno == ELOOP || errno == ENXIO
+                     ? failure(path_, "is not a regular file; not written", 0)
+                     : failure(path_, "cannot be written", errno);
+        return;
+    }
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error_ = failure(path_, "is not a regular file; not written", 0);
+    } else if (::ftruncate(fd_, 0) != 0) {
+        error_ = failure(path_, "cannot be written", errno);
+    } else {
+        const int flags = ::fcntl(fd_, F_GETFL);
+        if (flags >= 0) ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
+        return;
+    }
+    ::close(fd_);
+    fd_ = -1;
+}
+
+StreamedOutput::~StreamedOutput() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool StreamedOutput::write(std::string_view bytes) {
+    if (!good() || fd_ < 0) return false;
+    if (!write_all(fd_, bytes)) error_ = failure(path_, "cannot be written", errno);
+    return good();
+}
+
+bool StreamedOutput::close() {
+    if (fd_ < 0) return good();
+    if (good() && ::fsync(fd_) != 0 && errno != EINVAL)
+        error_ = failure(path_, "cannot be flushed to disk", errno);
+    if (::close(fd_) != 0 && good()) error_ = failure(path_, "cannot be written", errno);
+    fd_ = -1;
+    return good();
+}
+
+}  // namespace ge

@@ -16,3 +16,31 @@ namespace ge {
                                                std::string_view bytes);
 
 }  // namespace ge
+
+namespace ge {
+
+// An output written as it goes (a recorded session, a debug log), so what was written before a
+// crash is kept. Opened like the above: never through a link, only a regular file (made when
+// missing, emptied when it exists), never waiting on a FIFO. Every write is checked; the first
+// failure is kept in `error()`, naming the file, and later writes do nothing.
+class StreamedOutput {
+  public:
+    explicit StreamedOutput(std::filesystem::path path);
+    ~StreamedOutput();
+    StreamedOutput(const StreamedOutput&) = delete;
+    StreamedOutput& operator=(const StreamedOutput&) = delete;
+
+    bool write(std::string_view bytes);
+    // Flushes to disk and closes; false with `error()` when that or any write failed.
+    bool close();
+    bool good() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+    int fd_ = -1;
+    std::string error_;
+};
+
+}  // namespace ge

@@ -7,10 +7,36 @@
 #include <memory>
 
 #include "platform/engine.h"
+#include "platform/file_output.h"
 #include "renderer/renderer.h"
 
 namespace ge {
 namespace {
+
+// An SDL stream that appends to a string: the PNG is made in memory, then written as one file.
+SDL_RWops* string_stream(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
 
 // A software canvas kept between screenshots of one content library, so sprites are
 // rasterised once.
@@ -52,11 +78,15 @@ class Offscreen {
             error = file.string() + ": no folder " + folder.string();
             return false;
         }
-        if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
+        // Made whole in memory, then put in place: never through a link, never half a picture.
+        std::string png;
+        SDL_RWops* out = string_stream(png);
+        if (!out || IMG_SavePNG_RW(surface_, out, 1) != 0) {
             error = file.string() + ": " + IMG_GetError();
             return false;
         }
-        return true;
+        error = write_file_replacing(file, png);
+        return error.empty();
     }
 
   private:

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
         if (!error.empty()) std::fprintf(stderr, "escape: skipped: %s", error.c_str());
         if (!options.record.empty())
             recorder = std::make_unique<SessionRecorder>(game.engine(), options.record);
-        if (recorder && !recorder->good()) return fail("cannot write " + options.record.string());
+        if (recorder && !recorder->good()) return fail("--record " + recorder->error());
     }
     InputRouter input(game.engine(), recorder.get());
     int status = 0;
@@ -85,8 +85,8 @@ int main(int argc, char** argv) {
         SDL_GetRendererInfo(window.renderer(), &info);
         std::printf("escape: %s, renderer %s\n", stats.report().c_str(), info.name);
     }
-    if (recorder && !recorder->good())
-        return fail("the session could not be written to " + options.record.string());
+    if (recorder && !recorder->close())
+        return fail("the session could not be written: " + recorder->error());
     if (recorder) std::printf("escape: session recorded in %s\n", options.record.string().c_str());
     return status;
 }

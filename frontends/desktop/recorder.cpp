@@ -25,8 +25,7 @@ std::string point(Vec2 p) {
 
 SessionRecorder::SessionRecorder(Engine& engine, const std::filesystem::path& file)
     : engine_(&engine), last_(engine.unscaled_time()) {
-    to_file_ = !file.empty();
-    if (to_file_) file_.open(file, std::ios::trunc);
+    if (!file.empty()) file_ = std::make_unique<StreamedOutput>(file);
     write("# recorded by escape");
     if (Scene* scene = engine.scene())
         write("scene " + (scene->build_index >= 0 ? std::to_string(scene->build_index)
@@ -34,7 +33,7 @@ SessionRecorder::SessionRecorder(Engine& engine, const std::filesystem::path& fi
 }
 
 void SessionRecorder::write(std::string line) {
-    if (file_.is_open()) file_ << line << '\n' << std::flush;
+    if (file_) file_->write(line + '\n');
     lines_.push_back(std::move(line));
 }
 

@@ -5,11 +5,12 @@
 // them, so escape-play and `escape --script` replay it through the same pointer path.
 
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/file_output.h"
 #include "platform/geometry.h"
 
 namespace ge {
@@ -24,8 +25,12 @@ class SessionRecorder {
     // written to it as soon as it is known.
     explicit SessionRecorder(Engine& engine, const std::filesystem::path& file = {});
 
-    // False when the file asked for cannot be opened or a line could not be written to it.
-    bool good() const { return !to_file_ || (file_.is_open() && file_.good()); }
+    // False when the file asked for cannot be opened or a line could not be written to it
+    // (`error()` says why, naming the file).
+    bool good() const { return !file_ || file_->good(); }
+    std::string error() const { return file_ ? file_->error() : std::string(); }
+    // Flushes the file to disk and closes it; false as good() is.
+    bool close() { return !file_ || file_->close(); }
 
     // Called with each pointer event before the engine receives it.
     void pointer_down(Vec2 canvas);
@@ -49,8 +54,7 @@ class SessionRecorder {
     void wait_since_last(double now, double frames_used);
 
     Engine* engine_;
-    bool to_file_ = false;
-    std::ofstream file_;
+    std::unique_ptr<StreamedOutput> file_;  // never through a link, every write checked
     std::vector<std::string> lines_;
     std::optional<Press> press_;
     double last_ = 0.0;         // engine time at the end of the last recorded action

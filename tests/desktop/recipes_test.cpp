@@ -89,6 +89,45 @@ TEST(SoundRecipes, AMalformedRecipeNamesItsKey) {
     }
 }
 
+std::string clips(int count, const std::string& recipe) {
+    std::string json = R"({"clips": {)";
+    for (int i = 0; i < count; ++i)
+        json += (i ? ", " : "") + std::string("\"c") + std::to_string(100 + i) + "\": " + recipe;
+    return json + "}}";
+}
+
+std::string partials(int count) {
+    std::string list;
+    for (int i = 0; i < count; ++i) list += std::string(i ? ", " : "") + "[1, 0.1]";
+    return "[" + list + "]";
+}
+
+// Every clip within its own bounds, but the file too much work: the clip that passes a
+// file-wide limit is named.
+TEST(SoundRecipes, AFileOfTooMuchWorkNamesTheClipThatPassesALimit) {
+    struct Case {
+        std::string json;
+        const char* error;
+    };
+    const Case cases[] = {
+        {clips(6, R"({"layers": [{"repeat": [1000, 0.1]}]})"),
+         "t.json: clips/c105: layers in the file beyond the limit of 5000 layers"},
+        {clips(1, R"({"layers": [{"partials": )" + partials(10001) + "}]}"),
+         "t.json: clips/c100: partials in the file beyond the limit of 10000 partials"},
+        {clips(1, R"({"layers": [{"dur": 300, "partials": )" + partials(100) + "}]}"),
+         "t.json: clips/c100: seconds of partials to synthesise in the file beyond the limit of "
+         "20000 seconds"},
+        {clips(3, R"({"layers": [{"dur": 590}]})"),
+         "t.json: clips/c102: bytes of clips in the file beyond the limit of 128 MB"},
+    };
+    for (const Case& c : cases) {
+        sg::RecipeBook book;
+        std::string error;
+        EXPECT_FALSE(sg::parse_recipes(c.json, "t.json", book, error)) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
 TEST(SoundRecipes, NotesNameTheirPitch) {
     struct Case {
         const char* note;

@@ -10,7 +10,7 @@ add_test(NAME desktop/help COMMAND escape --help)
 set_tests_properties(desktop/help PROPERTIES PASS_REGULAR_EXPRESSION "usage: escape")
 set(desktop_env "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;SDL_RENDER_VSYNC=0")
 foreach(case
-    "record_into_missing_folder|cannot write /nonexistent/folder/x.play|--record;/nonexistent/folder/x.play;--frames;2"
+    "record_into_missing_folder|/nonexistent/folder/x.play: cannot be written|--record;/nonexistent/folder/x.play;--frames;2"
     "screenshot_into_missing_folder|no folder /nonexistent/folder|--screenshot;/nonexistent/folder/x.png")
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 name)

@@ -126,5 +126,57 @@ TEST_F(FileOutput, AWriteThatRunsOutOfSpaceIsReportedAndTheOldFileStaysWhole) {
     EXPECT_EQ(names_in(folder), std::vector<std::string>{"save.json"});
 }
 
+// A log or a recorded session, written as it goes: refused in place of anything but a plain
+// file, and a write that fails is reported, naming the file.
+TEST_F(FileOutput, AStreamedOutputWritesOnlyAPlainFileAndReportsAFailedWrite) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& out)> make;
+        const char* error;  // empty: written
+    };
+    put(folder / "target", "kept");
+    const Case cases[] = {
+        {"nothing there", [](auto&) {}, ""},
+        {"an old file", [](auto& out) { put(out, "a much longer old text"); }, ""},
+        {"a link", [&](auto& out) { fs::create_symlink(folder / "target", out); },
+         "log: is a link, not a regular file; not replaced"},
+        {"a FIFO", [](auto& out) { ASSERT_EQ(::mkfifo(out.c_str(), 0600), 0); },
+         "log: is not a regular file; not replaced"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path out = folder / "log";
+        fs::remove(out);
+        c.make(out);
+        StreamedOutput log(out);
+        log.write("one\n");
+        log.write("two\n");
+        EXPECT_EQ(log.close(), !*c.error);
+        if (*c.error) {
+            EXPECT_EQ(log.error(), (folder / c.error).string());
+        } else {
+            EXPECT_EQ(contents(out), "one\ntwo\n");
+        }
+        EXPECT_EQ(contents(folder / "target"), "kept");
+    }
+    StreamedOutput device("/dev/full");
+    EXPECT_EQ(device.error(), "/dev/full: is not a regular file; not replaced");
+
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    StreamedOutput full(folder / "full.log");
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool wrote = full.write(std::string(10000, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(wrote);
+    EXPECT_FALSE(full.close());
+    EXPECT_EQ(full.error(),
+              (folder / "full.log").string() + ": cannot be written (File too large)");
+}
+
 }  // namespace
 }  // namespace ge::testing

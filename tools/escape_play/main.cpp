@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/session.h"
+#include "platform/file_output.h"
 #include "play_script/play_script.h"
 
 // With the renderer (SDL2 installed) the build defines GE_HAVE_RENDERER: `screenshot` then
@@ -110,12 +111,12 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::unique_ptr<std::ofstream> log_out;
+    std::unique_ptr<ge::StreamedOutput> log_out;
     if (!options.log_file.empty()) {
-        log_out = std::make_unique<std::ofstream>(options.log_file);
-        if (!*log_out) {
-            std::cerr << "escape-play: cannot write " << options.log_file.string() << '\n';
-            return 2;
+        log_out = std::make_unique<ge::StreamedOutput>(options.log_file);
+        if (!log_out->good()) {
+            std::cerr << "escape-play: --log " << log_out->error() << '\n';
+            return 1;
         }
     }
 
@@ -124,8 +125,10 @@ int main(int argc, char** argv) {
         std::vector<std::string> log;
         ge::play::RunResult result = play(options, script, log);
         if (log_out) {
-            if (scripts.size() > 1) *log_out << "# debug log of " << script.file << '\n';
-            for (const auto& line : log) *log_out << line << '\n';
+            std::string text;
+            if (scripts.size() > 1) text += "# debug log of " + script.file + '\n';
+            for (const auto& line : log) text += line + '\n';
+            log_out->write(text);
         } else if (!result.ok()) {
             std::cerr << "--- debug log of " << script.file
                       << (log.empty() ? ": empty ---\n" : " ---\n");
@@ -135,6 +138,10 @@ int main(int argc, char** argv) {
         for (const auto& note : result.notes) std::cerr << note << '\n';
         for (const auto& failure : result.failures) std::cerr << failure << '\n';
         all_ok = all_ok && result.ok();
+    }
+    if (log_out && !log_out->close()) {
+        std::cerr << "escape-play: --log " << log_out->error() << '\n';
+        return 1;
     }
     return all_ok ? 0 : 1;
 }

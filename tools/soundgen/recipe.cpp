@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/content_file.h"
+#include "tools/soundgen/synth.h"
 
 namespace ge::soundgen {
 namespace {
@@ -235,6 +236,36 @@ Clip read_clip(const std::string& name, const json& j, const std::string& key) {
     return clip;
 }
 
+// The whole file's work, added clip by clip: past a limit, the clip that passed it is named.
+struct Work {
+    double layers = 0, partials = 0, seconds = 0, bytes = 0;
+
+    void add(const Clip& clip, const std::string& key) {
+        double end = std::max(clip.length.value_or(0.0), clip.echo.delay);
+        for (const Layer& l : clip.layers) {
+            end = std::max(end, l.end());
+            partials += static_cast<double>(l.partials.size());
+            seconds += (l.dur + l.env.release) * static_cast<double>(l.partials.size());
+        }
+        layers += static_cast<double>(clip.layers.size());
+        bytes += 44 + 2.0 * std::ceil(clip.length.value_or(end) * kSampleRate);
+        const struct {
+            double total;
+            const ContentLimit& limit;
+            const char* what;
+        } totals[] = {
+            {layers, kLimits.recipe_layers, "layers"},
+            {partials, kLimits.recipe_partials, "partials"},
+            {seconds, kLimits.recipe_seconds, "seconds of partials to synthesise"},
+            {bytes, kLimits.recipe_bytes, "bytes of clips"},
+        };
+        for (const auto& t : totals)
+            if (t.total > static_cast<double>(t.limit.value))
+                throw BadKey(key, std::string(t.what) + " in the file beyond the limit of " +
+                                      t.limit.text());
+    }
+};
+
 }  // namespace
 
 std::optional<double> note_frequency(const std::string& note) {
@@ -274,12 +305,14 @@ bool parse_recipes(const std::string& text, const std::string& label, RecipeBook
         if (!j.is_object() || !j.contains("clips") || !j["clips"].is_object())
             throw BadKey("clips", "expected an object of clips by name");
         RecipeBook out;
+        Work work;
         for (const auto& [name, recipe] : j["clips"].items()) {
             if (!plain_clip_name(name))
                 throw BadKey(
                     "clips/" + name,
                     "a clip name is letters, digits, spaces, '_' and '-' (it names a file)");
             out.clips.push_back(read_clip(name, recipe, "clips/" + name));
+            work.add(out.clips.back(), "clips/" + name);
         }
         book = std::move(out);
         return true;

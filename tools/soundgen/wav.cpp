@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
+
+#include "platform/file_output.h"
 
 namespace ge::soundgen {
 namespace {
@@ -37,12 +38,9 @@ bool write_wav(const std::filesystem::path& file, const std::vector<float>& samp
         put(out, static_cast<std::uint32_t>(static_cast<std::int16_t>(v)) & 0xFFFF, 2);
     }
 
-    std::ofstream f(file, std::ios::binary | std::ios::trunc);
-    if (!f || !f.write(out.data(), static_cast<std::streamsize>(out.size()))) {
-        error = file.string() + ": cannot be written";
-        return false;
-    }
-    return true;
+    // Whole or not at all, and never through a link.
+    error = write_file_replacing(file, out);
+    return error.empty();
 }
 
 }  // namespace ge::soundgen
