@@ -130,6 +130,23 @@ inventory_List::inventory_List() {
         room.home_on_failure = true;
         return room;
     };
+    // An item dropped on the one in the bar it is used on, with no window open: that one opens
+    // as when it is tapped, and the item is used there.
+    auto on_bar_item = [this](PlacementRow& row, const char* used_on) {
+        row.home_on_failure = false;
+        PlacementRow bar = row;
+        bar.placeholder = {};
+        bar.areas = numbered<SceneObject>("slot_", rules.slots, "_parent");
+        bar.needs = {};
+        bar.when = [this, icon = row.icon, used_on = std::string(used_on)] {
+            return (bar_target_ = slot_under(icon, used_on)) != 0;
+        };
+        bar.steps.insert(bar.steps.begin(), Run([this] { static_view(bar_target_); }));
+        bar.home_on_failure = true;
+        return bar;
+    };
+    const PlacementRow coin_on_frame = on_bar_item(coin, "Photo_Frame_Icon");
+    const PlacementRow knife_on_soap = on_bar_item(knife, "Soap_Icon");
     const PlacementRow hammer_on_box = from_room(hammer, "Wood_Box_Obj", "Wodden_Box_Button");
     const PlacementRow sack_on_scale =
         from_room(sack, "Weight_Machine_Button", "Weight_Machine_View");
@@ -139,9 +156,11 @@ inventory_List::inventory_List() {
     rules.drops = {hammer,
                    hammer_on_box,
                    coin,
+                   coin_on_frame,
                    sack,
                    sack_on_scale,
                    knife,
+                   knife_on_soap,
                    lever,
                    lever_on_box,
                    clue("paper_Clue_Icon"),

@@ -122,6 +122,10 @@ class inventory_List : public LevelController {
     void check(CodeCheck& code);
     void show_open(const CodeCheck& code);
     void mirror_lever_box();
+    // The slot whose cell an item showing `icon` was let go over, when that slot shows
+    // `used_on` and no window is open; else 0.
+    int slot_under(std::string_view icon, std::string_view used_on) const;
+    int bar_target_ = 0;  // that slot, for the drop being handled
     void hand_over(const HandOver& item);
     void inspect_soap();
     void inspect_photo_frame();

@@ -123,6 +123,19 @@ void inventory_List::inspect_photo_frame() {
         apply(photo_frame_first_look);
 }
 
+int inventory_List::slot_under(std::string_view icon, std::string_view used_on) const {
+    if (Zoom_Window_Call) return 0;
+    const auto dragged = std::find_if(slot.begin(), slot.end(), [&](const Named<UiImage>& s) {
+        return sprite_name(s->sprite) == icon;
+    });
+    if (dragged == slot.end()) return 0;
+    const Vec2 at = (*dragged)->object().position();
+    for (int m = 1; m <= rules.slots; ++m)
+        if (slot_parent[m - 1]->rect().contains(at) && sprite_name(slot[m - 1]->sprite) == used_on)
+            return m;
+    return 0;
+}
+
 void inventory_List::mirror_lever_box() {
     for (auto& [room, close_up] : lever_box_mirror) {
         room->set_active(close_up->active_self());

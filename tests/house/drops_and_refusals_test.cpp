@@ -24,21 +24,34 @@ class HouseDrops : public HouseLevel {
             object("Soap_Obj").set_active(true);
             take("Soap_Picked_Up", "Soap_Icn");
             game.tap(slot(slot_of("Soap_Icon")).object().position());
+        } else if (view == "paper in bar") {
+            take("Paper_Picked_Up", "paper_Clue_Icon");
+        } else if (view == "soap in bar") {
+            object("Soap_Obj").set_active(true);
+            take("Soap_Picked_Up", "Soap_Icn");
         } else if (view == "frame") {
             photo_frame_in_bar();
             game.tap(slot(slot_of("Photo_Frame_Icon")).object().position());
+        } else if (view == "frame in bar") {
+            photo_frame_in_bar();
         } else {
             run(view);
         }
     }
-    // Released at a corner of `target`'s drawn area, a tenth of its size in from the edge.
-    void drop_on(std::string_view sprite, std::string_view target) {
-        const Rect r = object(target).rect();
-        const Vec2 corner{r.x + r.w * 0.1f, r.y + r.h * 0.1f};
+    // Released at a corner of `target`'s drawn area, a tenth of its size in from the edge (or
+    // `in` of it: a half is its middle); a target "bar:SPRITE" is the cell of the slot showing
+    // that item.
+    void drop_on(std::string_view sprite, std::string_view target, float in = 0.1f) {
+        const bool in_bar = target.starts_with("bar:");
+        const Rect r = in_bar ? slot_parent_of(target.substr(4)).rect() : object(target).rect();
+        const Vec2 corner{r.x + r.w * in, r.y + r.h * in};
         const int n = slot_of(sprite);
         ASSERT_NE(n, 0) << sprite;
         game.drag(slot(n).object().position(), corner);
         frames(1);
+    }
+    SceneObject& slot_parent_of(std::string_view sprite) {
+        return *slot(slot_of(sprite)).object().parent();
     }
 };
 
@@ -64,6 +77,10 @@ TEST_F(HouseDrops, AnItemLandsOnTheThingAPlayerAimsAtInItsCloseUpOrInTheRoom) {
         {"Lever_Icon", "Lever__Icon", "", "Lever_Button", "Lever_Placed", "Lever_B2"},
         {"Coin", "coin_icon", "frame", "Photo_Frame_Screw", "coin_placed",
          "Photo_Frame_Anim_Controler"},
+        {"Coin", "coin_icon", "frame in bar", "bar:Photo_Frame_Icon", "coin_placed",
+         "Photo_Frame_Anim_Controler"},
+        {"knife", "knife_icon", "soap in bar", "bar:Soap_Icon", "Knife_Placed",
+         "Soap_Anim_Controler"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.sprite) + " on " + c.target);
@@ -73,7 +90,7 @@ TEST_F(HouseDrops, AnItemLandsOnTheThingAPlayerAimsAtInItsCloseUpOrInTheRoom) {
         open(c.view);
         game.engine.log().clear();
         forget_sounds();
-        drop_on(c.sprite, c.target);
+        drop_on(c.sprite, c.target, 0.5f);
         EXPECT_TRUE(logged(c.placed));
         EXPECT_EQ(slot_of(c.sprite), 0);
         EXPECT_TRUE(shown(c.shown));
@@ -98,6 +115,7 @@ TEST_F(HouseDrops, AMissOrTheWrongPlaceIsRefusedWithTheRefusalSound) {
         {"knife", "knife_icon", "", "Large_Safe_Button"},
         {"Lever_Icon", "Lever__Icon", "Drawer_1_View", "Drawer_1_Close"},
         {"paper_Clue_Icon", "paper_Clue_Icon", "", "Drawer_2_Button"},
+        {"knife", "knife_icon", "paper in bar", "bar:paper_Clue_Icon"},  // nothing to cut
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.sprite) + " on " + c.target);
@@ -108,9 +126,7 @@ TEST_F(HouseDrops, AMissOrTheWrongPlaceIsRefusedWithTheRefusalSound) {
         game.engine.log().clear();
         const int n = slot_of(c.sprite);
         forget_sounds();
-        const Rect r = object(c.target).rect();
-        game.drag(slot(n).object().position(), {r.x + r.w * 0.5f, r.y + r.h * 0.5f});
-        frames(1);
+        drop_on(c.sprite, c.target, 0.5f);
         EXPECT_EQ(slot_of(c.sprite), n);
         EXPECT_TRUE(sound_played("Refuse"));
         for (const char* placed :
