@@ -225,7 +225,8 @@ Main_Script::Main_Script() {
     rules.close_ups = {
         {.handler = "Shield_Clue_View", .steps = {Show("Shield_Clue"), Set(Shield_Clue_Viewed)}},
         {.handler = "Fish_Locker_View",
-         .steps = {If(KEY_Placed, Hide("Fish_LOCK_")), Show("Fish_Locker_ZOOM"), Show("ph_3"),
+         .steps = {If(KEY_Placed, Hide("Fish_LOCK_")), If(Key_Faded, Hide("Key_Open_Anim")),
+                   Show("Fish_Locker_ZOOM"), Show("ph_3"),
                    Run([this] { Locker_Telescope->set_active(Key_Faded && !Telescope_Taken); })}},
     };
     rules.static_views = {

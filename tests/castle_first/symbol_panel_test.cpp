@@ -126,3 +126,38 @@ TEST_F(SymbolPanel, TheZoomWindowPutsTheSymbolsUnderTheUiAndBack) {
 
 }  // namespace
 }  // namespace ge::testing
+
+namespace ge::testing {
+namespace {
+
+class SolvedPanel : public CastleLevel {};
+
+// Once the disc is out, the dials stop turning: the solution stays on the panel.
+TEST_F(SolvedPanel, TheDialsStopTurningOnceTheDiscIsOut) {
+    take({"Button_1_Pickup", "Button_2_Pickup"});
+    run("Goto_3rd_BG");
+    drag_slot_to(1, "Button_1_PlaceHolder");
+    drag_slot_to(1, "Button_2_PlaceHolder");
+    main().Telescop_Symbol_Reveal = true;
+    const char* wanted[] = {"sym_b4", "sym_b3", "sym_b2"};
+    for (int b = 1; b <= 3; ++b) {
+        const std::string dial = "Symbol_B" + std::to_string(b);
+        auto* shows = object("SYMBOL_" + std::to_string(b) + "_Rend").get<SceneSprite>();
+        for (int i = 0; i < 5 && sprite_name(shows->sprite) != wanted[b - 1]; ++i) tap(dial);
+        EXPECT_TRUE(interactable(dial) || main().Symbol_Solved) << dial;
+    }
+    frames(1);
+    ASSERT_TRUE(shown("Star_Bg_Obj"));
+    for (int b = 1; b <= 3; ++b) {
+        const std::string dial = "Symbol_B" + std::to_string(b);
+        EXPECT_FALSE(interactable(dial)) << dial;
+        tap(dial);
+        EXPECT_EQ(
+            sprite_name(object("SYMBOL_" + std::to_string(b) + "_Rend").get<SceneSprite>()->sprite),
+            wanted[b - 1])
+            << dial;
+    }
+}
+
+}  // namespace
+}  // namespace ge::testing
