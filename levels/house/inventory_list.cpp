@@ -7,6 +7,8 @@ namespace ge {
 
 namespace {
 
+constexpr const char* kUsedItemLine = "Drag it onto what it is used on.";
+
 // A room object switched off: it no longer answers taps. The house's room objects take taps
 // through their button alone.
 Step Off(const char* room_object) {
@@ -382,12 +384,30 @@ void inventory_List::name_rows() {
 }
 
 const Operations& inventory_List::operations() const {
-    static const Operations table = level_operations().with(operations_of({
-        {"Jadi_Anim_Reveal", op(&inventory_List::Jadi_Anim_Reveal)},
-        {"Soap_Large", op(&inventory_List::Soap_Large)},
-        {"Jadi_Anim_Back", op(&inventory_List::Jadi_Anim_Back)},
-    }));
+    static const Operations table = [this] {
+        Operations t = level_operations().with(operations_of({
+            {"Jadi_Anim_Reveal", op(&inventory_List::Jadi_Anim_Reveal)},
+            {"Soap_Large", op(&inventory_List::Soap_Large)},
+            {"Jadi_Anim_Back", op(&inventory_List::Jadi_Anim_Back)},
+        }));
+        for (int n = 1; n <= 8; ++n)
+            t.add("Used_Item_Tap_S" + std::to_string(n),
+                  {[n](Component& c, const Argument&) {
+                       static_cast<inventory_List&>(c).used_item_tap(n);
+                   },
+                   {}});
+        return t;
+    }();
     return table;
+}
+
+// A tap on an item that is used, not looked at, says what to do with it.
+void inventory_List::used_item_tap(int n) {
+    const std::string_view name = sprite_name(slot[n - 1]->sprite);
+    if (name.empty()) return;
+    const bool looked_at = std::any_of(rules.static_views.begin(), rules.static_views.end(),
+                                       [&](const StaticViewRow& row) { return row.icon == name; });
+    if (!looked_at) say(kUsedItemLine);
 }
 
 }  // namespace ge

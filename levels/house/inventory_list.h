@@ -66,6 +66,8 @@ class inventory_List : public LevelController {
     // The cut soap's clue, called 1.3 s after the cut: only while the cut soap is still on
     // screen, so a window closed in between, or another close-up, stays as it is.
     void Soap_Large();
+    // A tap on slot n showing an item that has no close-up of its own.
+    void used_item_tap(int n);
 
   protected:
     void name_rows() override;

@@ -185,6 +185,18 @@ TEST_F(HouseRefusals, EveryLockAnswersAWrongTryAndTheLockedDoorSaysItIsLocked) {
     EXPECT_TRUE(shown("Notification_"));
 }
 
+TEST_F(HouseRefusals, ATapOnAnItemThatIsUsedNotLookedAtSaysToDragIt) {
+    take("Paper_Picked_Up", "paper_Clue_Icon");
+    take("Hammar_Picked_Up", "hammer_Icon");
+    game.tap(slot(2).object().position());
+    EXPECT_EQ(text("Intract_Text"), "Drag it onto what it is used on.");
+    EXPECT_FALSE(shown("Zoom_Window_Image"));
+    text_of("Intract_Text") = "";
+    game.tap(slot(1).object().position());  // the paper opens instead
+    EXPECT_TRUE(shown("Paper_Clue_Obj"));
+    EXPECT_EQ(text("Intract_Text"), "");
+}
+
 TEST_F(HouseRefusals, TheLeversOpenOnTheFirstPullOnceTheBladeHasBeenLookedAt) {
     object("Blade_Obj").set_active(true);
     take("Blade_Picked_Up", "Blade_Icon");

@@ -17,6 +17,7 @@ class HouseLevel : public LevelWorld<inventory_List> {
     }
 
     std::string text(std::string_view name) { return caption(object(name))->text; }
+    std::string& text_of(std::string_view name) { return caption(object(name))->text; }
 
     // An item as the scene binds its tap: its pickup handler and `pickup` with its icon; the
     // next frame step shows it in the bar.
