@@ -202,6 +202,8 @@ TEST_F(HouseItems, CluesReturnToTheirSlotWhereverTheyAreDroppedAndTheBladeNeverM
     game.engine.pointer_move(home + Vec2{0, -300});
     EXPECT_EQ(slot(2).object().position(), home);
     game.engine.pointer_up(home + Vec2{0, -300});
+    EXPECT_EQ(slot(2).object().position(), home);
+    EXPECT_EQ(text("Intract_Text"), "Tap it to look at it closely.");
 }
 
 TEST_F(HouseItems, EveryDragMovementPlaysTheDragSound) {
