@@ -155,12 +155,25 @@ inventory_List::inventory_List() {
     const PlacementRow lever_on_box = from_room(lever, "Lever_Button", "Lever_View_Button");
     // Clue items are only looked at: wherever they are let go, they go back to their slot.
     auto clue = [](const char* icon) { return PlacementRow{.icon = icon}; };
+    // The blade never leaves the bar; a try at dragging it is told what it is for.
+    const ActionRow blade = {.icon = "blade_icon", .steps = {Say("Tap it to look at it closely.")}};
     rules.drops = {
-        hammer, hammer_on_box, coin, coin_on_frame, sack, sack_on_scale, knife, knife_on_soap,
-        lever, lever_on_box, clue("paper_Clue_Icon"), clue("Photo_Frame_Icon"), clue("Tablet_icon"),
+        hammer,
+        hammer_on_box,
+        coin,
+        coin_on_frame,
+        sack,
+        sack_on_scale,
+        knife,
+        knife_on_soap,
+        lever,
+        lever_on_box,
+        clue("paper_Clue_Icon"),
+        clue("Photo_Frame_Icon"),
+        clue("Tablet_icon"),
         clue("Soap_Icon"),
-        // The blade never leaves the bar; a try at dragging it is told what it is for.
-        ActionRow{.icon = "blade_icon", .steps = {Say("Tap it to look at it closely.")}}};
+        blade,
+    };
 
     rules.close_ups = {
         {.handler = "Wodden_Box_Button", .steps = {Show("Wooden_Box_Animation"), Show("ph_1")}},
