@@ -162,7 +162,8 @@ Main_Script::Main_Script() {
                      .areas = {"Fish_LOCK_", "Fish_Locker_Button"},
                      .steps = {Show("Key_Open_Anim"), Animate("Key_Open_Anim", "Key_Animation"),
                                Play("Key_Audio"), Set(KEY_Placed), Later("Key_Anim_Fadein", 3.0),
-                               Show("Telescope_Obj"), Hide("ph_3"), Hide("Fish_Locker_Lock")},
+                               Show("Telescope_Obj"), Hide("ph_3"), Hide("Fish_Locker_Lock"),
+                               Show("Fish_Locker_Open")},
                      .success = "Key_placed",
                      .failure = "key_Not_Placed",
                      .removes = "Key_Icon"},
@@ -226,7 +227,8 @@ Main_Script::Main_Script() {
         {.handler = "Shield_Clue_View", .steps = {Show("Shield_Clue"), Set(Shield_Clue_Viewed)}},
         {.handler = "Fish_Locker_View",
          .steps = {If(KEY_Placed, Hide("Fish_LOCK_")), If(Key_Faded, Hide("Key_Open_Anim")),
-                   Show("Fish_Locker_ZOOM"), Show("ph_3"),
+                   If(Key_Faded, Show("Fish_Locker_Zoom_Open")), Show("Fish_Locker_ZOOM"),
+                   Show("ph_3"),
                    Run([this] { Locker_Telescope->set_active(Key_Faded && !Telescope_Taken); })}},
     };
     rules.static_views = {

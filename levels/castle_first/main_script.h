@@ -54,6 +54,7 @@ class Main_Script : public LevelController {
     Field<Animator> Barrel_Hang_Anim{this, "Barrel_Hang_Anim"};
     Field<AudioSource> Telescope_Audio{this, "Telescope_Audio"};
     Field<SceneObject> Locker_Telescope{this, "Locker_Telescope"};  // in the opened locker
+    Field<SceneObject> Fish_Locker_Zoom_Open{this, "Fish_Locker_Zoom_Open"};
 
     void Sword_Angle_Check();
     void Key_Anim_Fadein();

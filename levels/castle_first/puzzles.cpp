@@ -47,6 +47,7 @@ void Main_Script::Key_Anim_Fadein() {
     Key_Open_Anim->cross_fade_alpha(0.0f, 1.0, false);
     Fish_LOCK_->cross_fade_alpha(0.0f, 1.0, false);
     Key_Faded = true;
+    Fish_Locker_Zoom_Open->set_active(true);
     if (!Telescope_Taken) Locker_Telescope->set_active(true);
 }
 

@@ -259,6 +259,8 @@ TEST_F(Answers, TheOpenedLockerHoldsTheTelescopeUntilItIsTaken) {
     EXPECT_FALSE(shown("Locker_Telescope"));  // not over the turning key
     seconds(3.5);
     EXPECT_TRUE(shown("Locker_Telescope"));
+    EXPECT_TRUE(shown("Fish_Locker_Zoom_Open"));  // open in its close-up
+    EXPECT_TRUE(shown("Fish_Locker_Open"));       // and in the room
     EXPECT_FALSE(shown("Fish_Locker_Lock"));
     tap("Locker_Telescope");
     frames(2);
@@ -270,6 +272,7 @@ TEST_F(Answers, TheOpenedLockerHoldsTheTelescopeUntilItIsTaken) {
     EXPECT_FALSE(shown("Locker_Telescope"));
     EXPECT_FALSE(shown("Fish_LOCK_"));
     EXPECT_FALSE(shown("Key_Open_Anim"));  // the key has gone with the lock
+    EXPECT_TRUE(shown("Fish_Locker_Zoom_Open"));
 }
 
 }  // namespace
