@@ -86,30 +86,32 @@ Main_Script::Main_Script() {
          .before = {Set(Star_Bg_Collected), Unlist("Telescope_Icon")}},
     };
 
-    // Every switch shows its background and its placeholders and hides the rest.
+    // Every switch shows its background and its placeholders and hides the rest. A line said in
+    // one room does not stay over the next.
     const Step globe_off = Hide("Globe_Particle");
+    const Step notice_off = Hide("Notification_");
     rules.rooms = {
-        {.handler = "Goto_1st_BG", .background = "BG_1", .steps = {globe_off}},
-        {.handler = "Goto_2nd_BG", .background = "BG_2", .steps = {globe_off}},
+        {.handler = "Goto_1st_BG", .background = "BG_1", .steps = {globe_off, notice_off}},
+        {.handler = "Goto_2nd_BG", .background = "BG_2", .steps = {globe_off, notice_off}},
         {.handler = "Goto_3rd_BG",
          .background = "BG_3",
          .placeholders = {"ph_1", "Button_1_PlaceHolder", "Button_2_PlaceHolder", "Button_1_Socket",
                           "Button_2_Socket"},
-         .steps = {If(Symbol_Solved, Show("Globe_Particle"))}},
+         .steps = {If(Symbol_Solved, Show("Globe_Particle")), notice_off}},
         {.handler = "Goto_4th_BG",
          .background = "BG_4",
          .placeholders = {"Gem_Placeholder"},
-         .steps = {globe_off}},
+         .steps = {globe_off, notice_off}},
         {.handler = "Goto_5th_BG",
          .background = "BG_5",
          .placeholders = {"ph_2"},
-         .steps = {globe_off}},
+         .steps = {globe_off, notice_off}},
         {.handler = "Goto_Upstair_BG",
          .background = "BG_Upstair",
          .placeholders = {"Sword_PlaceHolder_1", "Sword_PlaceHolder_2", "Sword_PlaceHolder_3",
                           "Sword_PlaceHolder_4", "Sword_Ring_1", "Sword_Ring_2", "Sword_Ring_3",
                           "Sword_Ring_4"},
-         .steps = {globe_off}},
+         .steps = {globe_off, notice_off}},
     };
 
     // The zoom window covers the room: its placeholders go, the symbols drop below the UI.
@@ -122,22 +124,13 @@ Main_Script::Main_Script() {
         });
     };
     rules.on_zoom_open = {
-        Hide("Sword_PlaceHolder_1"),
-        Hide("Sword_PlaceHolder_2"),
-        Hide("Sword_PlaceHolder_3"),
-        Hide("Sword_PlaceHolder_4"),
-        Hide("Button_1_PlaceHolder"),
-        Hide("Button_2_PlaceHolder"),
-        symbols_on_layer("_BG"),
-        Hide("Globe_Particle"),
-        Hide("Gem_Placeholder"),
+        Hide("Sword_PlaceHolder_1"), Hide("Sword_PlaceHolder_2"), Hide("Sword_PlaceHolder_3"),
+        Hide("Sword_PlaceHolder_4"), Hide("Button_1_PlaceHolder"), Hide("Button_2_PlaceHolder"),
+        symbols_on_layer("_BG"), Hide("Globe_Particle"), Hide("Gem_Placeholder"),
         // What takes drops in the room takes none under the window.
-        Hide("Sword_Ring_1"),
-        Hide("Sword_Ring_2"),
-        Hide("Sword_Ring_3"),
-        Hide("Sword_Ring_4"),
-        Hide("Button_1_Socket"),
-        Hide("Button_2_Socket"),
+        Hide("Sword_Ring_1"), Hide("Sword_Ring_2"), Hide("Sword_Ring_3"), Hide("Sword_Ring_4"),
+        Hide("Button_1_Socket"), Hide("Button_2_Socket"),
+        Hide("Notification_"),  // nor does a line said in the room
     };
     rules.on_zoom_close = {
         Hide("Shield_Clue"), Hide("Fish_Locker_ZOOM"), Hide("Telescope_Anim"),

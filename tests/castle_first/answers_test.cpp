@@ -277,3 +277,25 @@ TEST_F(Answers, TheOpenedLockerHoldsTheTelescopeUntilItIsTaken) {
 
 }  // namespace
 }  // namespace ge::testing
+
+namespace ge::testing {
+namespace {
+
+class NoticePlace : public CastleLevel {};
+
+// A line said in a room goes with the room: not over the next room, nor over a close-up.
+TEST_F(NoticePlace, ALineSaidInARoomDoesNotStayOverTheNextOrOverACloseUp) {
+    for (const char* away : {"Goto_5th_BG", "Fish_Locker_View"}) {
+        SCOPED_TRACE(away);
+        SetUp();
+        run("Goto_4th_BG");
+        tap("Great_Door");
+        frames(10);
+        ASSERT_TRUE(shown("Notification_"));
+        run(away);
+        EXPECT_FALSE(shown("Notification_"));
+    }
+}
+
+}  // namespace
+}  // namespace ge::testing
