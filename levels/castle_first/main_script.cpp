@@ -235,9 +235,12 @@ Main_Script::Main_Script() {
         {.handler = "Click_Sound", .steps = {Play("Click_1")}},
         // Taps on what is shut answer that it is.
         {.handler = "Great_Door_Tap", .steps = {Refuse({}, "It is locked.")}},
-        {.handler = "Hatch_Tap", .steps = {Run([this] {
-                                     if (!Ladder_Placed) say("It is too high to reach.");
-                                 })}},
+        {.handler = "Hatch_Tap",
+         .steps = {Run([this] {
+                       // Out of reach until the ladder stands; then the ladder leads up.
+                       if (!Ladder_Placed) say("It is too high to reach.");
+                   }),
+                   If(Ladder_Placed, Call("Goto_Upstair_BG"))}},
         {.handler = "Fish_Lock_Tap", .steps = {Run([this] {
                                          if (!KEY_Placed)
                                              refuse(&Fish_LOCK_->object(),
