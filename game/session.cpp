@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "game/game_components.h"
+#include "platform/services.h"
+#include "progress/progress.h"
 #include "shell/game_ad_service.h"
 #include "shell/game_push_service.h"
 
@@ -27,9 +29,18 @@ Session::Session(const SessionPaths& paths)
                                               GamePushService::behaviour_from_settings(engine_));
     engine_.services().ads = ads_.get();
     engine_.services().push = push_.get();
+    progress_ = std::make_unique<Progress>(engine_);
 }
 
-Session::~Session() = default;
+Session::~Session() {
+    engine_.services().storage = nullptr;
+}
+
+void Session::open_progress(std::unique_ptr<StorageService> storage, std::string& message) {
+    storage_ = std::move(storage);
+    engine_.services().storage = storage_.get();
+    progress_->open(storage_.get(), message);
+}
 
 bool Session::read_build_index(std::string& error) {
     LoadReport report;

@@ -14,6 +14,8 @@ namespace ge {
 
 class GameAdService;
 class GamePushService;
+class Progress;
+class StorageService;
 
 struct SessionPaths {
     std::filesystem::path content = GE_CONTENT_DIR;  // scenes, sprites, sound recipes, font
@@ -40,6 +42,12 @@ class Session {
     // passed over on the way (empty when the first one loaded).
     bool load_start_scene(const std::string& scene, std::string& error);
 
+    // The player's progress (best times, the sound setting, runs in progress). Read from
+    // `storage` once the build index is read; without one, nothing is read or stored. A store
+    // set aside as unreadable leaves its message in `message`.
+    void open_progress(std::unique_ptr<StorageService> storage, std::string& message);
+    Progress& progress() { return *progress_; }
+
   private:
     ContentLibrary content_;
     ComponentRegistry registry_;
@@ -47,6 +55,8 @@ class Session {
     // The game's own ad and push stand-ins, installed as the engine's host services.
     std::unique_ptr<GameAdService> ads_;
     std::unique_ptr<GamePushService> push_;
+    std::unique_ptr<StorageService> storage_;
+    std::unique_ptr<Progress> progress_;
 };
 
 }  // namespace ge

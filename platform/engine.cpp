@@ -43,6 +43,8 @@ Engine::~Engine() {
 
 void Engine::step(double dt) {
     if (dt < 0) dt = 0;
+    if (observer_) observer_->frame(dt);
+    stepping_ = true;
     ++frame_;
     keys_this_frame_ = std::move(pending_keys_);
     pending_keys_.clear();
@@ -68,6 +70,35 @@ void Engine::step(double dt) {
     advance_fades(delta_time_, dt);
     end_of_frame();
     keys_this_frame_.clear();
+    stepping_ = false;
+    while (!between_frames_.empty()) {
+        std::vector<std::function<void()>> work;
+        work.swap(between_frames_);
+        for (auto& w : work) w();
+    }
+}
+
+void Engine::between_frames(std::function<void()> work) {
+    if (stepping_ || dispatch_depth_ > 0)
+        between_frames_.push_back(std::move(work));
+    else
+        work();
+}
+
+TimeBase Engine::time_base() const {
+    return {.frame = frame_,
+            .time = time_,
+            .unscaled_time = unscaled_time_,
+            .time_scale = time_scale_,
+            .random = random_.state()};
+}
+
+void Engine::set_time_base(const TimeBase& base) {
+    frame_ = base.frame;
+    time_ = base.time;
+    unscaled_time_ = base.unscaled_time;
+    time_scale_ = base.time_scale;
+    random_.seed(base.random);
 }
 
 void Engine::run_startups() {
@@ -366,6 +397,7 @@ void Engine::install(std::unique_ptr<Scene> scene) {
     physics_accumulator_ = 0.0;
     scene_ = std::move(scene);
     unstarted_ = std::move(fresh);
+    if (observer_) observer_->scene_starting();
     run_startups();
 }
 
@@ -390,6 +422,7 @@ std::shared_ptr<AsyncLoad> Engine::load_scene_async(int build_index) {
 // ---- input ----
 
 void Engine::key_down(std::string key) {
+    if (observer_) observer_->key(key);
     pending_keys_.push_back(std::move(key));
 }
 

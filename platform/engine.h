@@ -39,6 +39,7 @@ class Random {
   public:
     explicit Random(std::uint64_t seed = 1) : state_(seed) {}
     void seed(std::uint64_t s) { state_ = s; }
+    std::uint64_t state() const { return state_; }
     std::uint64_t next();
     // Whole number in [min, max); min when max <= min.
     int range(int min, int max);
@@ -65,6 +66,28 @@ class Overlay {
     virtual bool pointer_down(Vec2) { return false; }
 };
 
+// Where the game's clock, frame count, time scale and random source stand: taken when a scene
+// starts, so a replay of that scene can start from exactly the same place.
+struct TimeBase {
+    long frame = 0;
+    double time = 0.0;
+    double unscaled_time = 0.0;
+    float time_scale = 1.0f;
+    std::uint64_t random = 1;
+};
+
+// Sees every frame and every input the engine is given, before the engine acts on it, and each
+// scene as it is installed, before its start-ups run (the run journal).
+class InputObserver {
+  public:
+    enum class Pointer { down, move, up };
+    virtual ~InputObserver() = default;
+    virtual void scene_starting() = 0;
+    virtual void frame(double dt) = 0;
+    virtual void pointer(Pointer kind, Vec2 canvas) = 0;
+    virtual void key(std::string_view key) = 0;
+};
+
 class Engine {
   public:
     static constexpr double kPhysicsStep = 0.02;
@@ -84,10 +107,6 @@ class Engine {
     Services& services() { return services_; }
     HeadlessHost& headless_host() { return headless_; }
 
-    // Values the game keeps across scene loads while it runs (a level's best time); nothing
-    // is stored between runs.
-    std::map<std::string, double, std::less<>> kept;
-
     // ---- time ----
     void step(double dt);  // one displayed frame of dt real seconds
     long frame() const { return frame_; }
@@ -97,6 +116,15 @@ class Engine {
     double unscaled_delta_time() const { return unscaled_delta_time_; }
     float time_scale() const { return time_scale_; }
     void set_time_scale(float scale) { time_scale_ = scale; }
+    TimeBase time_base() const;
+    // Only between scenes: the next scene loaded starts from there.
+    void set_time_base(const TimeBase& base);
+
+    // Work that must not run inside a frame (a replay that steps frames of its own): it runs
+    // once the frame being stepped has ended, or at once outside a frame.
+    void between_frames(std::function<void()> work);
+    void set_input_observer(InputObserver* observer) { observer_ = observer; }
+    InputObserver* input_observer() const { return observer_; }
 
     // ---- scenes ----
     // The build-index list; scenes load by index or by name from it.
@@ -114,6 +142,8 @@ class Engine {
     std::shared_ptr<AsyncLoad> load_scene_async(int build_index);
 
     Scene* scene() const { return scene_.get(); }
+    // A scene asked for (at once from a handler, or in the background) has not replaced this one.
+    bool scene_change_pending() const { return pending_scene_ || !async_loads_.empty(); }
     int build_index_current() const { return scene_ ? scene_->build_index : -1; }
 
     // ---- calls ----
@@ -251,6 +281,9 @@ class Engine {
     std::vector<std::string> pending_keys_;
     std::vector<std::string> keys_this_frame_;
     std::vector<Overlay*> overlays_;
+    InputObserver* observer_ = nullptr;
+    bool stepping_ = false;
+    std::vector<std::function<void()>> between_frames_;
 };
 
 }  // namespace ge

@@ -60,6 +60,7 @@ SceneObject* Engine::hit_test(Vec2 canvas) const {
 }
 
 void Engine::pointer_down(Vec2 canvas) {
+    if (observer_) observer_->pointer(InputObserver::Pointer::down, canvas);
     pointer_ = canvas;
     pointer_known_ = true;
     pointer_held_ = true;
@@ -80,6 +81,7 @@ void Engine::pointer_down(Vec2 canvas) {
 }
 
 void Engine::pointer_move(Vec2 canvas) {
+    if (observer_) observer_->pointer(InputObserver::Pointer::move, canvas);
     pointer_ = canvas;
     pointer_known_ = true;
     if (!pointer_held_ || !press_object_) return;
@@ -98,6 +100,7 @@ void Engine::pointer_move(Vec2 canvas) {
 }
 
 void Engine::pointer_up(Vec2 canvas) {
+    if (observer_) observer_->pointer(InputObserver::Pointer::up, canvas);
     pointer_ = canvas;
     pointer_held_ = false;
     if (press_taken_) {

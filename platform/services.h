@@ -52,8 +52,29 @@ class FrameService {
     virtual void step_frame() = 0;
 };
 
+// Where the player's data is kept between runs (a file on the desktop, the page's storage in a
+// browser): one small text, read once at start and replaced whole on every save.
+class StorageService {
+  public:
+    virtual ~StorageService() = default;
+    // Names the place in messages ("/home/ana/.local/share/.../progress.json").
+    virtual std::string where() const = 0;
+    // The stored text; true with `text` empty when nothing is stored yet. False with what is
+    // wrong, naming the place, when it cannot be read (a folder, no permission).
+    virtual bool load(std::string& text, std::string& error) = 0;
+    // Replaces the stored text whole: a kill at any moment leaves the old text or the new one.
+    // May finish later; it must not hold up a frame.
+    virtual void save(std::string text) = 0;
+    // Moves what is stored aside (beside it, as ".bad"), so the player keeps it and the game
+    // starts fresh; what happened, for the log.
+    virtual std::string set_aside() = 0;
+    // Returns once every save asked for is written (the game is ending); an error, if any.
+    virtual std::string flush() = 0;
+};
+
 class AdService;    // advertising, defined by the shell's ads interface (ads.h)
 class PushService;  // push notifications (push.h)
+class Progress;     // the player's progress and the run in progress (progress/progress.h)
 
 // The host's services as the engine hands them to components. Never null once an Engine exists.
 struct Services {
@@ -61,8 +82,10 @@ struct Services {
     CursorService* cursor = nullptr;
     LinkService* links = nullptr;
     AppService* app = nullptr;
-    AdService* ads = nullptr;     // none until the host installs one
-    PushService* push = nullptr;  // none until the host installs one
+    AdService* ads = nullptr;           // none until the host installs one
+    PushService* push = nullptr;        // none until the host installs one
+    StorageService* storage = nullptr;  // none: nothing is read or stored
+    Progress* progress = nullptr;       // the game's own, over `storage`
     std::vector<FrameService*> stepped;
 };
 

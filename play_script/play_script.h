@@ -66,6 +66,8 @@ struct Command {
         expect,      // condition
         screenshot,  // target: file, relative to the screenshot folder
         key,         // target: key name ("space"), down for the next frame
+        resume,      // target: scene name or build index whose saved run is resumed
+        quit,        // the game ends as when its window closes, saving first
     };
     Kind kind = Kind::wait;
     int line = 0;
@@ -246,6 +248,8 @@ class Runner {
     std::optional<Outcome> resume_once(const Command& command);
     Outcome act(const Command& command);  // the tap or press of a line, once
     Outcome load(const std::string& scene);
+    Outcome resume_run(const std::string& scene);
+    Outcome quit();
     Outcome tap_object(const std::string& name);
     Outcome tap_slot(const std::string& sprite);
     Outcome press(const std::string& operation);
@@ -278,6 +282,7 @@ class Runner {
     std::uint64_t log_mark_ = 0;       // lines before this were seen by an earlier `expect log`
     std::uint64_t log_match_end_ = 0;  // just past the line the last log check matched
     bool stop_requested_ = false;
+    bool quit_ = false;  // the script's `quit` ended the game
 };
 
 }  // namespace play

@@ -302,6 +302,11 @@ Command parse_command(Words& words) {
     } else if (verb == "key") {
         command.kind = CommandKind::key;
         command.target = words.name("key name");
+    } else if (verb == "resume") {
+        command.kind = CommandKind::resume;
+        command.target = words.name("scene name");
+    } else if (verb == "quit") {
+        command.kind = CommandKind::quit;
     } else if (verb == "screenshot") {
         command.kind = CommandKind::screenshot;
         command.target = words.name("file name");

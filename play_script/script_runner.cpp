@@ -1,6 +1,7 @@
 // Plays a parsed script line by line: scenes, waits, expectations, screenshots, retries.
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <exception>
 #include <fstream>
@@ -9,6 +10,7 @@
 
 #include "platform/scene.h"
 #include "play_script/play_script.h"
+#include "progress/progress.h"
 
 namespace ge::play {
 namespace {
@@ -55,6 +57,10 @@ std::string expected_of(const Command& c) {
             return "to write screenshot " + in_quotes(c.target);
         case Kind::key:
             return "to press key " + quoted_if_needed(c.target);
+        case Kind::resume:
+            return "the saved run of " + quoted_if_needed(c.target) + " to resume";
+        case Kind::quit:
+            return "the game to save and end";
     }
     return {};
 }
@@ -93,6 +99,7 @@ void Runner::begin(const Script& script) {
     waits_ = 0;
     frame_owed_ = false;
     stop_requested_ = false;
+    quit_ = false;
     finished_ = false;
     first_frame_ = frames_;
 
@@ -113,6 +120,14 @@ void Runner::begin(const Script& script) {
 bool Runner::advance() {
     while (!finished_) {
         if (finger_->busy()) return true;  // a touch or picture on its way: no frame yet
+        if (quit_ && queued_frames() == 0 && !line_) {
+            if (next_line_ < script_.commands.size())
+                result_.failures.push_back(script_.file + ":" +
+                                           std::to_string(script_.commands[next_line_].line) +
+                                           ": the game has ended (quit) before this line");
+            finished_ = true;
+            break;
+        }
         if (stop_requested_) {
             if (next_line_ < script_.commands.size())
                 result_.failures.push_back(script_.file + ":" +
@@ -242,6 +257,12 @@ std::optional<Runner::Outcome> Runner::resume_once(const Command& c) {
             engine_->key_down(c.target);
             wait_frames(1);
             break;
+        case Kind::resume:
+            outcome = resume_run(c.target);
+            break;
+        case Kind::quit:
+            outcome = quit();
+            break;
         case Kind::expect:
             outcome = expect(c.condition);
             break;
@@ -276,6 +297,31 @@ Runner::Outcome Runner::act(const Command& c) {
         default:
             return press(c.target);
     }
+}
+
+Runner::Outcome Runner::resume_run(const std::string& scene) {
+    Progress* progress = engine_->services().progress;
+    const BuildEntry* entry = engine_->build_entry(scene);
+    if (!entry) {
+        int index = -1;
+        auto [end, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
+        if (ec == std::errc() && end == scene.data() + scene.size())
+            entry = engine_->build_entry(index);
+    }
+    if (!entry) return {false, "no scene " + scene + " in the build index", {}};
+    std::string error = "the game keeps no progress";
+    if (!progress || !progress->resume(entry->name, error)) return {false, error, {}};
+    wait_frames(1);
+    return {};
+}
+
+// Saves as a closing window does; the script ends here.
+Runner::Outcome Runner::quit() {
+    quit_ = true;
+    if (Progress* progress = engine_->services().progress)
+        if (std::string error = progress->quit(); !error.empty()) return {false, error, {}};
+    engine_->services().app->quit();
+    return {};
 }
 
 Runner::Outcome Runner::load(const std::string& scene) {

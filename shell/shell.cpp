@@ -3,6 +3,7 @@
 #include "shell/adaptive_admob.h"
 #include "shell/admob.h"
 #include "shell/castle_2_scene_manager.h"
+#include "shell/level_card.h"
 #include "shell/next_games_link.h"
 #include "shell/push_notification_controller.h"
 #include "shell/quit.h"
@@ -19,6 +20,7 @@ void register_shell(ComponentRegistry& registry) {
     registry.add<Castle_2_Scene_ManageR>();
     registry.add<UI_script>();
     registry.add<Quit>();
+    registry.add<Level_Card>();
     registry.add<next_Games_Link>();
     registry.add<Admob>();
     registry.add<adaptiveAdmob>();

@@ -1,6 +1,7 @@
 #include "shell/ui_script.h"
 
 #include "platform/engine.h"
+#include "progress/progress.h"
 #include "shell/shell_actions.h"
 
 namespace ge {
@@ -18,8 +19,11 @@ const Operations& UI_script::operations() const {
     return table;
 }
 
+// The sound setting the player chose last time comes back with every scene.
 void UI_script::start() {
     credits_Window_On = false;
+    if (Progress* progress = engine().services().progress; progress && !progress->sound_on())
+        Unmute();
 }
 
 void UI_script::Pause() {
@@ -43,12 +47,14 @@ void UI_script::Mute() {
     mute->set_active(false);
     unmute->set_active(true);
     set_levels(0);
+    if (Progress* progress = engine().services().progress) progress->set_sound(true);
 }
 
 void UI_script::Unmute() {
     mute->set_active(true);
     unmute->set_active(false);
     set_levels(-80);
+    if (Progress* progress = engine().services().progress) progress->set_sound(false);
 }
 
 void UI_script::set_levels(float decibels) {

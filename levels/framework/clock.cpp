@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "levels/framework/level_controller.h"
+#include "progress/progress.h"
 
 namespace ge {
 
@@ -26,7 +28,9 @@ void LevelController::update_clock() {
     if (clock_stands_still()) stood_still_ += now - clock_seen_at_;
     clock_seen_at_ = now;
     Start_Time = static_cast<float>(started_at_ + stood_still_);
-    Time_Text->text = clock_text(static_cast<float>(engine().time()) - Start_Time);
+    const float played = static_cast<float>(engine().time()) - Start_Time;
+    Time_Text->text = clock_text(played);
+    if (Progress* progress = engine().services().progress) progress->level_clock(played);
 }
 
 void LevelController::lock_slots() {
@@ -41,15 +45,16 @@ void LevelController::finish() {
     finished = true;
     apply(row.first);
     Time_Text->color = {1.0f, 0.9215686f, 0.0156863f, 1.0f};
-    // The clock shows the last time the frame step wrote; the best of this game's runs is kept.
+    // The line repeats this run's clock as the frame step last wrote it; an earlier run that was
+    // faster, kept in the player's progress, shows below it.
     const double elapsed = static_cast<float>(engine().time()) - Start_Time;
-    double& best =
-        engine().kept.try_emplace("best time " + std::string(type_name()), elapsed).first->second;
-    const bool best_run = elapsed <= best;
-    if (best_run) best = elapsed;
-    if (row.best_time)
-        row.best_time->text = "Your Best Time is  " +
-                              (best_run ? Time_Text->text : clock_text(static_cast<float>(best)));
+    std::optional<double> faster;
+    if (Progress* progress = engine().services().progress)
+        faster = progress->level_escaped(elapsed);
+    if (row.best_time) row.best_time->text = "Your Best Time is  " + Time_Text->text;
+    if (row.earlier_best)
+        row.earlier_best->text =
+            faster ? "Best of earlier runs:  " + clock_text(static_cast<float>(*faster)) : "";
     apply(row.then);
     if (row.show_time_panel) Time_Notification_Panel->set_active(true);
     if (row.hide_notice) Notification_->set_active(false);

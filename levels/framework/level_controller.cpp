@@ -2,6 +2,8 @@
 
 #include "levels/framework/level_controller.h"
 
+#include "progress/progress.h"
+
 namespace ge {
 
 void LevelController::start() {
@@ -15,6 +17,7 @@ void LevelController::start() {
     started_at_ = clock_seen_at_ = engine().time();
     stood_still_ = 0.0;
     Start_Time = static_cast<float>(started_at_);
+    if (Progress* progress = engine().services().progress) progress->level_started();
 }
 
 void LevelController::bar_frame_step() {
@@ -57,6 +60,7 @@ void LevelController::name_rows() {
     for (NamedAction& r : rules.handlers) need(r.steps);
     need(rules.finish.first);
     need(rules.finish.best_time);
+    need(rules.finish.earlier_best);
     need(rules.finish.then);
     need(rules.pickup_sound);
     need(rules.zoom_sound);

@@ -128,6 +128,8 @@ struct FinishRow {
     std::string handler = "Great_Escape_Function";
     Steps first{};                                 // the sound, the banner, the scenery
     Named<TextLabel> best_time{"Your_Best_Time"};  // the line that repeats the clock
+    // Below it, the best time of earlier runs when one was faster; empty otherwise.
+    Named<TextLabel> earlier_best{"Earlier_Best_Time"};
     Steps then{};
     bool show_time_panel = true;  // `Time_Notification_Panel`
     bool hide_notice = true;      // `Notification_`

@@ -155,20 +155,25 @@ TEST_F(Finish, FreezesTheClockIntoTheBestTimeAndStopsTheGame) {
 }
 
 // The best-time line shows the best run of the level while the game runs.
-TEST_F(Finish, TheBestTimeIsTheFastestRunOfThisGame) {
+// The line gives this run's time; a faster earlier run of this game shows on the line below.
+TEST_F(Finish, TheLineGivesThisRunsTimeAndAFasterEarlierRunShowsBelowIt) {
     struct Run {
         double seconds;
-        const char* best;
+        const char* line;
+        const char* earlier;
     };
-    for (Run r : {Run{61, "1m : 1s"}, Run{5, "0m : 5s"}, Run{30, "0m : 5s"}}) {
+    for (Run r : {Run{61, "1m : 1s", ""}, Run{5, "0m : 5s", ""},
+                  Run{30, "0m : 30s", "Best of earlier runs:  0m : 5s"}}) {
         game.load("fixture");
         game.tap("Close_Instruction_Button");  // the clock starts
         game.engine.set_time_scale(1);
         game.seconds(r.seconds);
         level().finish();
+        level().finish();  // the finish again repeats it
         EXPECT_EQ(game.component<TextLabel>("Your_Best_Time").text,
-                  std::string("Your Best Time is  ") + r.best)
+                  std::string("Your Best Time is  ") + r.line)
             << r.seconds;
+        EXPECT_EQ(game.component<TextLabel>("Earlier_Best_Time").text, r.earlier) << r.seconds;
     }
 }
 

@@ -64,7 +64,10 @@ TEST_F(HouseMenu, APauseInBetweenDoesNotSwallowTheNextCreditsPress) {
 TEST_F(HouseMenu, TheLevelSelectsFourthCardOpensTheHouseThroughTheLoadingScreen) {
     game.load("level_select");
     game.frames(1);
-    game.tap("Level_House_Button");
+    // The house was just played, so its run is saved: the card offers "New game" beside
+    // "Continue" and takes no tap itself.
+    EXPECT_FALSE(interactable("Level_House_Button"));
+    game.tap("Level_House_New_Game");
     EXPECT_TRUE(shown("Loading_Screen"));
     EXPECT_EQ(game.engine.build_index_current(), 1);
     for (int i = 0; i < 10 && game.engine.build_index_current() != 5; ++i) game.frames(1);

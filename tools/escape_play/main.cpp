@@ -1,5 +1,6 @@
-// escape-play [--log FILE] [--content DIR] [--screenshots DIR] SCRIPT...
-// Plays each script on a fresh game; exit 0 when every line ran and every expect held.
+// escape-play [--log FILE] [--content DIR] [--screenshots DIR] [--data DIR] SCRIPT...
+// Plays each script on a fresh game; exit 0 when every line ran and every expect held. With
+// --data the player's progress is read from and saved in DIR; without it nothing is stored.
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "game/session.h"
 #include "platform/file_output.h"
 #include "play_script/play_script.h"
+#include "progress/file_storage.h"
 
 // With the renderer (SDL2 installed) the build defines GE_HAVE_RENDERER: `screenshot` then
 // writes a PNG. Without it, screenshots are the draw list as text.
@@ -24,11 +26,13 @@ struct Options {
     std::filesystem::path log_file;
     std::filesystem::path content_dir = GE_CONTENT_DIR;
     std::filesystem::path screenshot_dir = GE_SCREENSHOT_DIR;
+    std::filesystem::path data_dir;  // empty: nothing is read or stored
     std::vector<std::filesystem::path> scripts;
 };
 
 constexpr const char* kUsage =
-    "usage: escape-play [--log FILE] [--content DIR] [--screenshots DIR] SCRIPT...\n";
+    "usage: escape-play [--log FILE] [--content DIR] [--screenshots DIR] [--data DIR] "
+    "SCRIPT...\n";
 
 bool parse_options(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
@@ -44,6 +48,8 @@ bool parse_options(int argc, char** argv, Options& options) {
             if (!value(options.content_dir)) return false;
         } else if (arg == "--screenshots") {
             if (!value(options.screenshot_dir)) return false;
+        } else if (arg == "--data") {
+            if (!value(options.data_dir) || options.data_dir.empty()) return false;
         } else if (arg.starts_with("--")) {
             return false;
         } else {
@@ -67,6 +73,11 @@ ge::play::RunResult play(const Options& options, const ge::play::Script& script,
     if (!session.read_build_index(error)) {
         result.failures.push_back(script.file + ": cannot read the build index: " + error);
         return result;
+    }
+    if (!options.data_dir.empty()) {
+        std::string message;
+        session.open_progress(std::make_unique<ge::FileStorage>(options.data_dir, false), message);
+        if (!message.empty()) std::cerr << "escape-play: " << message << '\n';
     }
 
     ge::play::Runner runner(session.engine());

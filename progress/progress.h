@@ -1,0 +1,106 @@
+#pragma once
+// The player's progress over a store (README.md): best times, escaped levels, the sound setting,
+// and the run in progress of each level, kept as a journal of the player's inputs and frames and
+// resumed by replaying it headless. Reached by game components through `Services::progress`.
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/engine.h"
+#include "platform/services.h"
+#include "progress/store.h"
+
+namespace ge {
+
+class Progress : public InputObserver {
+  public:
+    // Saves while a run is played at least this often, in frames, besides after every release.
+    static constexpr long kSaveEveryFrames = 300;
+
+    explicit Progress(Engine& engine);
+    ~Progress() override;
+    Progress(const Progress&) = delete;
+    Progress& operator=(const Progress&) = delete;
+
+    // Reads the store. Without a storage nothing is read or written. A store that cannot be read
+    // or fails its checks is set aside and the game starts fresh; the message says so, naming it.
+    void open(StorageService* storage, std::string& message);
+    bool stored() const { return storage_ != nullptr; }
+    const PlayerStore& store() const { return store_; }
+
+    // ---- levels (the framework) ----
+    // The level controller of the scene now starting: its run begins (a new game replaces the
+    // level's saved run) unless it is being resumed.
+    void level_started();
+    // The level's clock, seconds played.
+    void level_clock(double played);
+    // The escape: best time and escaped kept, the saved run cleared. The best time of earlier
+    // runs when one of them was faster than `played`.
+    std::optional<double> level_escaped(double played);
+    // The scene name of the level being played, "" outside a level.
+    const std::string& playing() const { return playing_; }
+
+    // ---- the sound setting (the in-level menu) ----
+    bool sound_on() const;
+    void set_sound(bool on);
+
+    // ---- the level select ----
+    const LevelRecord* level(std::string_view scene) const;
+    const SavedRun* saved_run(std::string_view scene) const;
+    // Resumes once the frame being stepped has ended (a button's click).
+    void request_resume(std::string scene);
+    // Loads the scene and replays its saved run. False with why: no run saved, or a run the
+    // scene refuses (then the run is dropped, the level starts fresh and best times stay).
+    bool resume(const std::string& scene, std::string& error);
+    bool replaying() const { return replaying_; }
+
+    // ---- saving ----
+    void save();
+    // Saves and waits for the storage: the game is ending. An error, if any.
+    std::string quit();
+
+    // What is drawn, as one fingerprint: equal screens, equal fingerprints.
+    static std::string screen_fingerprint(const Engine& engine);
+
+    // ---- InputObserver ----
+    void scene_starting() override;
+    void frame(double dt) override;
+    void pointer(Pointer kind, Vec2 canvas) override;
+    void key(std::string_view key) override;
+
+  private:
+    void flush_pending();
+    void record(const JournalEntry& entry);
+    SavedRun* live_run();
+    bool replay(const SavedRun& run, std::string& error);
+    void restore_host_sound();
+    void apply_sound(bool on);
+
+    Engine* engine_;
+    StorageService* storage_ = nullptr;
+    PlayerStore store_;
+    std::set<std::string, std::less<>> level_names_;
+
+    // Where the engine stood as the current scene started.
+    TimeBase scene_start_;
+    bool scene_sound_ = true;
+    std::string scene_name_;
+    std::string playing_;  // the level whose run is recorded, "" when none
+
+    long pending_frames_ = 0;
+    double pending_dt_ = 0.0;
+    std::optional<Vec2> pending_hover_;
+    long frames_since_save_ = 0;
+    std::size_t saved_entries_ = 0;  // the live run's journal as last saved
+    std::size_t saved_text_ = 0;
+    bool save_due_ = false;
+    bool replaying_ = false;
+    std::optional<bool> replay_sound_;
+    std::optional<double> escaped_faster_;  // what the level's escape answered  // the sound
+                                            // setting as the replayed run had it
+};
+
+}  // namespace ge

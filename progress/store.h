@@ -1,0 +1,69 @@
+#pragma once
+// What is kept of the player between runs, and its text form (README.md): each level's best time
+// and whether it was escaped, the sound setting, and each level's run in progress as a journal.
+// Reading checks every field; a text that fails is refused whole with the key that failed.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/geometry.h"
+
+namespace ge {
+
+inline constexpr int kStoreVersion = 1;
+
+struct LevelRecord {
+    bool escaped = false;
+    std::optional<double> best_time;  // seconds of the fastest escape
+};
+
+// One thing the player did, or a stretch of frames, in the order it happened.
+struct JournalEntry {
+    enum class Kind { frames, down, move, up, key, sound };
+    Kind kind = Kind::frames;
+    long count = 0;      // frames: how many
+    double dt = 0.0;     // frames: seconds each
+    Vec2 at{};           // down, move, up
+    std::string name{};  // down: the object the press hit ("" for none); key: the key
+    bool on = true;      // sound: the setting applied
+};
+
+struct SavedRun {
+    TimeBase start;       // where the engine stood as the level's scene started
+    bool sound = true;    // the sound setting then
+    double played = 0.0;  // the level's clock, seconds
+    std::string screen;   // fingerprint of what was drawn when saved
+    std::vector<JournalEntry> journal;
+    std::string journal_text;  // the same entries as the store writes them, comma-separated
+};
+
+struct PlayerStore {
+    bool sound = true;
+    std::map<std::string, LevelRecord, std::less<>> levels;  // by scene name
+    std::map<std::string, SavedRun, std::less<>> runs;       // by scene name
+};
+
+// Sane limits of stored values.
+inline constexpr double kLongestStoredTime = 100.0 * 3600.0;  // seconds
+inline constexpr double kLongestStoredFrame = 1.0;            // seconds of one frame
+inline constexpr float kFarthestStoredPixels = 10000.0f;
+inline constexpr std::size_t kLongestStoredName = 200;
+
+// Reads a store; `levels` are the scene names that may appear. False with the key that failed:
+// "runs/park/journal[12][1]: not a number".
+bool read_store(std::string_view text, const std::set<std::string, std::less<>>& levels,
+                PlayerStore& store, std::string& error);
+
+// The store as text. Each run's journal goes in as its `journal_text`, so a long run is not
+// encoded again on every save.
+std::string write_store(const PlayerStore& store);
+// Adds one entry to a run: to its list and, comma-separated, to its text.
+void append_entry(SavedRun& run, const JournalEntry& entry);
+
+}  // namespace ge
