@@ -108,6 +108,9 @@ void SceneReader::read_component(const json& c, SceneObject& object,
         read_value(c, "clip", source->clip, key);
         if (!source->clip.empty() && !engine_.content().has_sound(source->clip))
             warn(key + ".clip", "no sound named " + in_quotes(source->clip));
+        else if (const std::string& problem = engine_.content().clip_problem(source->clip);
+                 !source->clip.empty() && !problem.empty())
+            fail(key + ".clip", "clip " + in_quotes(source->clip) + ": " + problem);
         read_value(c, "output", source->output, key);
         read_value(c, "loop", source->loop, key);
         read_value(c, "play_on_start", source->play_on_start, key);

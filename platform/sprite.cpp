@@ -4,6 +4,7 @@
 
 #include "platform/content_file.h"
 #include "platform/debug_log.h"
+#include "platform/sound_file.h"
 
 namespace ge {
 
@@ -68,6 +69,18 @@ const SpriteFacts& ContentLibrary::sprite_facts(std::string_view name) const {
     SpriteFacts facts;
     if (has_sprite(name) && !root_.empty()) facts = inspect_sprite_file(sprite_file(name));
     return facts_.emplace(std::string(name), std::move(facts)).first->second;
+}
+
+const std::string& ContentLibrary::clip_problem(std::string_view name) const {
+    if (auto it = clip_problems_.find(name); it != clip_problems_.end()) return it->second;
+    std::string problem;
+    std::filesystem::path file;
+    if (has_sound(name) && !sound_dir_.empty() &&
+        path_inside(sound_dir_, sound_dir_, std::string(name) + ".wav", file, problem))
+        problem = inspect_clip_file(file);
+    else if (!problem.empty())
+        problem = sound_file(name).string() + ": " + problem;
+    return clip_problems_.emplace(std::string(name), std::move(problem)).first->second;
 }
 
 std::filesystem::path ContentLibrary::sound_file(std::string_view name) const {

@@ -42,6 +42,8 @@ class ContentLibrary {
     // no problem, no size).
     const SpriteFacts& sprite_facts(std::string_view name) const;
     std::filesystem::path sound_file(std::string_view name) const;  // WAV in the build's sound dir
+    // The clip's file against the content limits, once per name (empty: within, or no file).
+    const std::string& clip_problem(std::string_view name) const;
 
     // Where generated sound clips live (set by front-ends and tools; defaults to root/sounds).
     void set_sound_dir(std::filesystem::path dir) { sound_dir_ = std::move(dir); }
@@ -58,6 +60,7 @@ class ContentLibrary {
     std::set<std::string, std::less<>> sound_names_;
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> loaded_;
     mutable std::map<std::string, SpriteFacts, std::less<>> facts_;
+    mutable std::map<std::string, std::string, std::less<>> clip_problems_;
 };
 
 }  // namespace ge

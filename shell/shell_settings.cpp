@@ -15,6 +15,8 @@ ShellSettings::ShellSettings(Engine& engine)
 ShellSettings::ShellSettings(std::string file, DebugLog& log) : file_(std::move(file)), log_(&log) {
     nlohmann::json doc;
     FileError error;
+    std::error_code ec;
+    exists_ = std::filesystem::exists(std::filesystem::symlink_status(file_, ec));
     if (!read_json_file(file_, doc, error)) {
         unreadable_ = "the settings file " +
                       (error.where == "(file)" ? error.message
@@ -35,7 +37,13 @@ void ShellSettings::problem(std::string_view key, std::string_view message) cons
 }
 
 const nlohmann::json* ShellSettings::find(std::string_view key) const {
-    if (!json_) return nullptr;
+    if (!json_) {
+        // A file that is there but cannot be read (a folder, broken JSON) is said once, even
+        // where every value falls back; a content folder without one stays quiet.
+        if (exists_ && !told_) problem(key, unreadable_);
+        told_ = true;
+        return nullptr;
+    }
     const nlohmann::json* at = json_.get();
     std::size_t begin = 0;
     while (begin <= key.size()) {

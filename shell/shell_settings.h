@@ -41,6 +41,8 @@ class ShellSettings {
     DebugLog* log_;
     std::unique_ptr<nlohmann::json> json_;  // null when the file cannot be read or parsed
     std::string unreadable_;                // why not
+    bool exists_ = false;                   // a file (or a folder) is there at all
+    mutable bool told_ = false;  // a value with a fallback has reported the unreadable file
 };
 
 }  // namespace ge

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/content_file.h"
+#include "platform/sound_file.h"
 #include "platform/sprite.h"
 
 namespace ge::desktop {
@@ -46,10 +48,21 @@ SdlSound::Group SdlSound::group_of(std::string_view name) {
 Mix_Chunk* SdlSound::chunk(std::string_view clip) {
     if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
     const auto file = content_->sound_file(clip);
-    Mix_Chunk* c = Mix_LoadWAV(file.string().c_str());
+    // Measured first, then read whole (never waiting on a FIFO) and decoded from memory.
+    std::string problem = inspect_clip_file(file);
+    std::string bytes;
+    FileError unreadable;
+    if (problem.empty() && !read_text_file(file, bytes, unreadable, kLimits.clip_file))
+        problem = file.string() + ": " + unreadable.message;
+    Mix_Chunk* c = nullptr;
+    if (problem.empty()) {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        c = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        if (!c) problem = file.string() + ": " + Mix_GetError();
+    }
     if (!c)
-        std::fprintf(stderr, "escape: sound \"%.*s\": %s: %s\n", static_cast<int>(clip.size()),
-                     clip.data(), file.string().c_str(), Mix_GetError());
+        std::fprintf(stderr, "escape: sound \"%.*s\": %s\n", static_cast<int>(clip.size()),
+                     clip.data(), problem.c_str());
     chunks_.emplace(std::string(clip), c);
     return c;
 }

@@ -186,6 +186,44 @@ TEST_F(BadContent, ContentBeyondALimitFailsTheLoadNamingTheKeyAndTheLimit) {
     fs::remove(outside);
 }
 
+TEST_F(BadContent, AClipBeyondItsLimitsOrAFifoFailsTheLoadNamingTheClip) {
+    write("sounds/sounds.json", R"({"clips": {"long": {}, "huge": {}, "pipe": {}, "away": {}}})");
+    // 16-bit mono at 8 Hz: the header claims 400 s of sound in a small file.
+    std::string wav = "RIFF";
+    auto put = [&wav](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    put(36 + 6400, 4);
+    wav += "WAVEfmt ";
+    put(16, 4), put(1, 2), put(1, 2), put(8, 4), put(16, 4), put(2, 2), put(16, 2);
+    wav += "data";
+    put(6400, 4);
+    write("sounds/long.wav", wav + std::string(6400, '\0'));
+    {
+        std::ofstream(root / "sounds/huge.wav") << "RIFF";
+        fs::resize_file(root / "sounds/huge.wav", 40u << 20);  // sparse: 40 MB of nothing
+    }
+    ASSERT_EQ(::mkfifo((root / "sounds/pipe.wav").c_str(), 0600), 0);
+    fs::create_symlink("/etc/passwd", root / "sounds/away.wav");
+    struct Case {
+        const char* clip;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"long", "AudioSource.clip: clip 'long': "},
+        {"long", "long.wav: 400 seconds long, beyond the limit of 300 seconds"},
+        {"huge", "huge.wav: 40 MB, beyond the limit of 32 MB"},
+        {"pipe", "pipe.wav: is not a regular file"},
+        {"away", "'away.wav' leads out of the content folder through a link"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clip);
+        write("scenes/music.json",
+              one_object(std::string(R"({"type": "AudioSource", "clip": ")") + c.clip + "\"}"));
+        expect_load_fails("music.json", c.message);
+    }
+}
+
 TEST_F(BadContent, AFifoInPlaceOfAFileIsRefusedAtOnce) {
     ASSERT_EQ(::mkfifo((root / "scenes" / "pipe.json").c_str(), 0600), 0);
     ASSERT_EQ(::mkfifo((root / "scenes" / "part.json").c_str(), 0600), 0);

@@ -78,6 +78,18 @@ TEST_F(SettingsFile, ADirectoryInPlaceOfTheFileIsOneProblemNotACrash) {
     std::filesystem::remove_all(file);
 }
 
+TEST_F(SettingsFile, AFolderInPlaceOfTheFileIsReportedOnceEvenWhereValuesFallBack) {
+    std::filesystem::create_directories(file);
+    const ge::ShellSettings settings(file.string(), log);
+    EXPECT_TRUE(settings.flag("ad_service.banner.fills", true));
+    EXPECT_EQ(settings.whole("ad_service.banner.load_frames", 3), 3);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log.lines()[0], file.string() +
+                                  ": ad_service.banner.fills: the settings file is a directory, "
+                                  "not a file");
+    std::filesystem::remove_all(file);
+}
+
 TEST_F(SettingsFile, WholeNumbersOutOfRangeFallBackAndAreLogged) {
     for (const char* value :
          {"18446744073709551615", "-9223372036854775808", "2147483648", "1e300", "2.5"}) {
