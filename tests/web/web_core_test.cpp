@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -67,6 +68,26 @@ TEST(DrawExport, AStringKeepsItsNumberFromFrameToFrame) {
     EXPECT_NE(out.items()[DrawExport::kFields + 12], clock);
     EXPECT_EQ(out.string(static_cast<int>(clock)), "0m : 1s") << "old numbers stay valid";
     EXPECT_EQ(out.strings(), 3);
+}
+
+// An hour of a clock that changes every second: the table holds the last few seconds only, and
+// a number is never given to another string while the page may still remember it.
+TEST(DrawExport, AnHourOfAChangingClockKeepsTheTableSmall) {
+    const ge::Sprite barrel{"Barrel_Icon", false};
+    DrawExport out;
+    std::map<int, std::string> seen;
+    for (int second = 0; second < 3600; ++second) {
+        const std::string clock =
+            std::to_string(second / 60) + "m : " + std::to_string(second % 60) + "s";
+        for (int frame = 0; frame < 60; ++frame)
+            out.fill({item(ge::DrawItem::Kind::text, nullptr, clock),
+                      item(ge::DrawItem::Kind::sprite, &barrel)});
+        const int number = static_cast<int>(out.items()[12]);
+        auto [it, fresh] = seen.emplace(number, clock);
+        EXPECT_TRUE(fresh || it->second == clock) << number << " named two strings";
+    }
+    EXPECT_LE(out.strings(), 2 + DrawExport::kIdleFills / 60 + 1);
+    EXPECT_EQ(out.string(static_cast<int>(out.items()[12])), "59m : 59s");
 }
 
 std::vector<nlohmann::json> events(ge::web::PageHost& host) {

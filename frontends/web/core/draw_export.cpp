@@ -6,19 +6,38 @@ namespace ge::web {
 
 int DrawExport::number_of(std::string_view text) {
     std::string key(text);
-    if (auto it = numbers_.find(key); it != numbers_.end()) return it->second;
-    const int number = static_cast<int>(strings_.size());
-    strings_.push_back(key);
+    if (auto it = numbers_.find(key); it != numbers_.end()) {
+        strings_[it->second].last_fill = fills_;
+        return it->second;
+    }
+    while (strings_.count(next_)) next_ = (next_ + 1) % kNumbers;
+    const int number = next_;
+    next_ = (next_ + 1) % kNumbers;
+    strings_[number] = {key, fills_};
     numbers_.emplace(std::move(key), number);
     return number;
 }
 
 const std::string& DrawExport::string(int number) const {
     static const std::string none;
-    return number >= 0 && number < strings() ? strings_[static_cast<std::size_t>(number)] : none;
+    auto it = strings_.find(number);
+    return it == strings_.end() ? none : it->second.text;
+}
+
+void DrawExport::let_go_of_idle() {
+    for (auto it = strings_.begin(); it != strings_.end();) {
+        if (fills_ - it->second.last_fill <= kIdleFills) {
+            ++it;
+            continue;
+        }
+        numbers_.erase(it->second.text);
+        it = strings_.erase(it);
+    }
 }
 
 void DrawExport::fill(const DrawList& list) {
+    ++fills_;
+    if (fills_ % kIdleFills == 0) let_go_of_idle();
     items_.clear();
     items_.reserve(list.size() * kFields);
     for (const DrawItem& item : list) {

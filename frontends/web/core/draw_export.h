@@ -16,19 +16,32 @@ class DrawExport {
     // kind (0 sprite, 1 text, 2 rect, 3 missing sprite), x, y, w, h, rotation, r, g, b, a,
     // font size, align, string number
     static constexpr int kFields = 13;
+    // A string no item has named for this many fills is let go (the page forgets what it read
+    // more often than that, every kPageForgets frames), so a clock's old seconds do not pile up.
+    static constexpr long kIdleFills = 600;
+    static constexpr long kPageForgets = 300;
+    // Numbers stay exact in a float; past this they start again at 0, skipping those in use.
+    static constexpr int kNumbers = 1 << 24;
 
     void fill(const DrawList& list);
     const std::vector<float>& items() const { return items_; }
     int count() const { return static_cast<int>(items_.size() / kFields); }
-    // The string of a number the items use; numbers only ever grow.
+    // The string of a number the items of the last fill use ("" for one let go).
     const std::string& string(int number) const;
     int strings() const { return static_cast<int>(strings_.size()); }
 
   private:
+    struct Entry {
+        std::string text;
+        long last_fill = 0;
+    };
     int number_of(std::string_view text);
+    void let_go_of_idle();
     std::vector<float> items_;
-    std::vector<std::string> strings_;
+    std::unordered_map<int, Entry> strings_;
     std::unordered_map<std::string, int> numbers_;
+    long fills_ = 0;
+    int next_ = 0;
 };
 
 }  // namespace ge::web

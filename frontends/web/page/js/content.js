@@ -15,14 +15,32 @@ export async function fetch_list() {
   }
 }
 
-// Fetches every data file; `progress(done, total)` after each.
+// A sprite is a plain name; a data file a path inside the content folder.
+const plain_name = (name) => typeof name === 'string' && /^[^/\\]+$/.test(name) && name !== '..' && name !== '.';
+const inside = (file) => typeof file === 'string' && file !== '' && !file.startsWith('/') &&
+                         !file.split(/[/\\]/).some((part) => part === '..' || part === '');
+
+// Fetches every data file; `progress(done, total)` after each. A name in the list that is not
+// one is reported and passed over.
 export async function write_content(FS, list, progress) {
   FS.mkdirTree('/content/sprites');
   FS.mkdirTree('/content/sounds');
   FS.mkdirTree('/content/scenes');
-  for (const name of list.sprites) FS.writeFile(`/content/sprites/${name}.svg`, '');
+  const sprites = Array.isArray(list.sprites) ? list.sprites : [];
+  const data = Array.isArray(list.data) ? list.data : [];
+  if (!Array.isArray(list.sprites) || !Array.isArray(list.data))
+    report('content/files.json: expects lists "sprites" and "data"');
+  for (const name of sprites) {
+    if (plain_name(name)) FS.writeFile(`/content/sprites/${name}.svg`, '');
+    else report(`content/files.json: sprites: ${JSON.stringify(name)} is not a sprite name`);
+  }
   let done = 0;
-  await Promise.all(list.data.map(async (file) => {
+  await Promise.all(data.map(async (file) => {
+    if (!inside(file)) {
+      report(`content/files.json: data: ${JSON.stringify(file)} is not a path inside the content folder`);
+      progress(++done, data.length);
+      return;
+    }
     try {
       const response = await fetch('content/' + file);
       if (!response.ok) throw new Error(`${response.status} ${response.statusText || 'not found'}`);
@@ -33,6 +51,6 @@ export async function write_content(FS, list, progress) {
     } catch (error) {
       report(`content/${file}: cannot be loaded (${error.message})`);
     }
-    progress(++done, list.data.length);
+    progress(++done, data.length);
   }));
 }

@@ -9,7 +9,10 @@ export async function start_core() {
   const draw_items = c('ge_draw_items', 'number', []);
   const draw_count = c('ge_draw_count', 'number', []);
   const draw_string = c('ge_draw_string', 'string', ['number']);
-  const strings = [];  // the core's string table as far as read
+  // The core's strings as far as read; forgotten every 300 frames, as the core lets go of
+  // strings unused for 600 (so a number is never read back for another string).
+  let strings = new Map();
+  let frames_read = 0;
   return {
     FS: Module.FS,
     start: c('ge_start', 'string', ['string']),
@@ -27,13 +30,14 @@ export async function start_core() {
     clock: c('ge_clock', 'number', []),
     // The draw list of the last frame: a view into the core's memory, valid until the next call.
     items() {
+      if (++frames_read % 300 === 0) strings = new Map();
       const count = draw_count();
       const start = draw_items() / 4;
       return { count, items: Module.HEAPF32.subarray(start, start + count * this.fields) };
     },
     string(number) {
-      let s = strings[number];
-      if (s === undefined) s = strings[number] = draw_string(number);
+      let s = strings.get(number);
+      if (s === undefined) strings.set(number, s = draw_string(number));
       return s;
     },
   };
