@@ -8,6 +8,7 @@
 
 #include "game/session.h"
 #include "tools/escape_check/scene_check.h"
+#include "tools/escape_check/scene_rules.h"
 #include "tools/escape_check/touch_check.h"
 
 int main(int argc, char** argv) {
@@ -48,7 +49,12 @@ int main(int argc, char** argv) {
             std::cout << line << '\n';
             ++problems;
         }
-        if (!touch || file.filename() == "build_index.json") continue;
+        if (file.filename() == "build_index.json") continue;
+        for (const auto& line : ge::check::scene_rule_problems(content, registry, file)) {
+            std::cout << line << '\n';
+            ++problems;
+        }
+        if (!touch) continue;
         for (const auto& line : ge::check::touch_problems(content, registry, file)) {
             std::cout << line << '\n';
             ++problems;
