@@ -20,10 +20,12 @@ void LevelController::start() {
     if (Progress* progress = engine().services().progress) progress->level_started();
 }
 
+// A stack used up in this frame leaves the list first, so the slot past its end is blank in
+// the same frame rather than showing the used-up item for one more.
 void LevelController::bar_frame_step() {
+    upkeep_stacks();
     remove_Sprite();
     schedule_fade_away();
-    upkeep_stacks();
 }
 
 void LevelController::update() {

@@ -1,4 +1,4 @@
-// escape-monkey SCENE [--events N] [--seed S] [--content DIR]
+// escape-monkey SCENE [--events N] [--seed S] [--no-walkthroughs] [--content DIR]
 // Plays long random games on one scene and checks the bar after every event; prints the events
 // per second. Exits 0 when no fault was found.
 
@@ -13,7 +13,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: escape-monkey SCENE [--events N] [--seed S] [--content DIR]\n";
+    "usage: escape-monkey SCENE [--events N] [--seed S] [--no-walkthroughs] [--content DIR]\n";
 
 bool whole(const char* text, long long& out) {
     char* end = nullptr;
@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     std::string scene;
     long long events = 100000;
     long long seed = 1;
+    bool walkthroughs = true;
     ge::SessionPaths paths;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
             if (!whole(argv[++i], events)) return std::fprintf(stderr, "%s", kUsage), 2;
         } else if (arg == "--seed" && has_value) {
             if (!whole(argv[++i], seed)) return std::fprintf(stderr, "%s", kUsage), 2;
+        } else if (arg == "--no-walkthroughs") {
+            walkthroughs = false;
         } else if (arg == "--content" && has_value) {
             paths.content = argv[++i];
         } else if (arg.starts_with("-") || !scene.empty()) {
@@ -52,7 +55,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     ge::monkey::Monkey monkey(session.engine(), scene, static_cast<std::uint64_t>(seed),
-                              ge::monkey::walkthroughs_for(session.engine(), scene));
+                              walkthroughs ? ge::monkey::walkthroughs_for(session.engine(), scene)
+                                           : std::vector<ge::play::Script>{});
     const auto start = std::chrono::steady_clock::now();
     const ge::monkey::Report report = monkey.run(static_cast<long>(events));
     const double seconds =
@@ -63,6 +67,17 @@ int main(int argc, char** argv) {
         scene.c_str(), seed, report.events, report.frames, report.walkthrough_prefixes, seconds,
         seconds > 0 ? static_cast<double>(report.events) / seconds : 0.0,
         report.ok() ? "no fault" : "FAULT");
+    auto stages = [](const ge::monkey::Stages& s) {
+        return "most items held " + std::to_string(s.most_held) + ", items used " +
+               std::to_string(s.items_used) + ", finishes " + std::to_string(s.finishes);
+    };
+    std::printf(
+        "escape-monkey: stages: %s; by random play alone (before any walkthrough start): "
+        "%s; %.0f%% of events paused\n",
+        stages(report.stages).c_str(), stages(report.random_stages).c_str(),
+        report.events
+            ? 100.0 * static_cast<double>(report.paused_events) / static_cast<double>(report.events)
+            : 0.0);
     for (const std::string& fault : report.faults)
         std::fprintf(stderr, "escape-monkey: %s\n", fault.c_str());
     if (!report.ok()) std::fprintf(stderr, "escape-monkey: the last events, oldest first:\n");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <set>
 
 #include "levels/framework/inventory_bar.h"
@@ -21,6 +22,24 @@ InventoryBar* bar_in(const Scene& scene) {
 
 std::string name_of(const Sprite* s) {
     return s ? "\"" + s->name + "\"" : "nothing";
+}
+
+// The in-level menu's own objects: tapped now and then only, so play goes on rather than pausing.
+bool in_menu(const SceneObject& o) {
+    for (const SceneObject* p = &o; p; p = p->parent())
+        if (p->name().starts_with("Menu_") || p->name() == "Level_Menu") return true;
+    return false;
+}
+
+std::size_t held(const Engine& engine) {
+    const InventoryBar* bar = engine.scene() ? bar_in(*engine.scene()) : nullptr;
+    return bar ? bar->Slots.size() : 0;
+}
+
+bool finished(const Engine& engine) {
+    if (!engine.scene()) return false;
+    const auto* level = dynamic_cast<const LevelController*>(bar_in(*engine.scene()));
+    return level && level->finished;
 }
 
 std::string point(Vec2 p) {
@@ -98,7 +117,10 @@ Report Monkey::run(long events) {
     reload();
     while (report_.events < events && report_.ok()) {
         ++report_.events;
+        if (engine_->time_scale() == 0) ++report_.paused_events;
+        const std::size_t held_before = held(*engine_);
         event();
+        count_stages(held_before);
         recent_.push_back(last_);
         if (recent_.size() > 30) recent_.erase(recent_.begin());
     }
@@ -123,11 +145,44 @@ Vec2 Monkey::somewhere() {
     return {random_.unit() * 1920.0f, random_.unit() * 1080.0f};
 }
 
-// The centre of a shown object that takes pointer hits, or anywhere.
+void Monkey::count_stages(std::size_t held_before) {
+    const std::size_t now = held(*engine_);
+    const bool used = dropping_ && now < held_before;
+    dropping_ = false;
+    const bool done = finished(*engine_);
+    for (Stages* s :
+         {&report_.stages, report_.walkthrough_prefixes ? nullptr : &report_.random_stages}) {
+        if (!s) continue;
+        s->most_held = std::max(s->most_held, now);
+        s->items_used += used ? 1 : 0;
+        s->finishes += done ? 1 : 0;
+    }
+    if (done) reload();  // a finished level takes no more play: start it again
+}
+
+bool Monkey::resume_if_paused() {
+    if (engine_->time_scale() != 0 || random_.range(0, 2) != 0) return false;
+    SceneObject* resume = engine_->scene() ? engine_->scene()->find("Menu_Resume_Button") : nullptr;
+    if (resume && resume->active_in_hierarchy()) {
+        tap(resume->position());
+        last_ = "tap Menu_Resume_Button";
+    }
+    if (engine_->time_scale() == 0) {  // no menu of ours paused it
+        last_ = "time scale 1";
+        engine_->set_time_scale(1);
+    }
+    return true;
+}
+
+// The centre of a shown object that takes pointer hits, or anywhere. The menu's objects only
+// one time in twenty.
 Vec2 Monkey::some_object() {
     std::vector<SceneObject*> shown;
+    const bool menus_too = random_.range(0, 20) == 0;
     for (SceneObject* o : engine_->scene()->all_objects())
-        if (o->active_in_hierarchy() && o->size.x > 0 && o->size.y > 0) shown.push_back(o);
+        if (o->active_in_hierarchy() && o->size.x > 0 && o->size.y > 0 &&
+            (menus_too || !in_menu(*o)))
+            shown.push_back(o);
     if (shown.empty()) return somewhere();
     return shown[static_cast<std::size_t>(random_.range(0, static_cast<int>(shown.size())))]
         ->position();
@@ -138,6 +193,32 @@ Vec2 Monkey::some_slot() {
     if (!bar || bar->slot.empty()) return some_object();
     const auto n = static_cast<std::size_t>(random_.range(0, static_cast<int>(bar->slot.size())));
     return bar->slot[n]->object().position();
+}
+
+std::pair<Vec2, Vec2> Monkey::aimed_drop() {
+    const InventoryBar* bar = bar_in(*engine_->scene());
+    if (!bar || bar->Slots.empty()) return {some_slot(), some_object()};
+    const auto n = static_cast<std::size_t>(
+        random_.range(0, static_cast<int>(std::min(bar->Slots.size(), bar->slot.size()))));
+    const Vec2 from = bar->slot[n]->object().position();
+    const Sprite* item = bar->Slots[n]->sprite;
+    std::vector<const SceneObject*> places;
+    auto add = [&places](const SceneObject* o) {
+        if (o && o->active_in_hierarchy()) places.push_back(o);
+    };
+    for (const DropRow& row : bar->rules.drops) {
+        if (const auto* p = std::get_if<PlacementRow>(&row); p && item && p->icon == item->name) {
+            add(p->placeholder.get());
+            for (const auto& area : p->areas) add(area.get());
+        } else if (const auto* s = std::get_if<StackRow>(&row);
+                   s && item && s->icon == item->name) {
+            for (const StackTarget& t : s->targets) add(t.placeholder.get());
+        }
+    }
+    if (places.empty()) return {from, some_object()};
+    return {from,
+            places[static_cast<std::size_t>(random_.range(0, static_cast<int>(places.size())))]
+                ->position()};
 }
 
 void Monkey::tap(Vec2 at) {
@@ -187,6 +268,7 @@ void Monkey::event() {
         reload();  // a button took the game to another scene
     bool frame_passed = false;
     bool settled = false;
+    if (resume_if_paused()) return check(false, false);
     switch (random_.range(0, 16)) {
         case 0:
         case 1:
@@ -201,9 +283,16 @@ void Monkey::event() {
             break;
         case 7:
         case 8:
-        case 9:  // a drop: a bar slot onto an object
-            drag(some_slot(), some_object());
+        case 9: {  // a drop: a bar slot onto an object, or onto where its item may go
+            dropping_ = true;
+            if (random_.range(0, 2) == 0) {
+                drag(some_slot(), some_object());
+            } else {
+                const auto [from, to] = aimed_drop();
+                drag(from, to);
+            }
             break;
+        }
         case 10:
             drag(somewhere(), somewhere());
             break;
@@ -218,9 +307,13 @@ void Monkey::event() {
             settled = engine_->time() - last_input_ >= 0.2;
             break;
         }
-        case 14:  // pause and resume, as the menu does
-            last_ = "time scale";
-            engine_->set_time_scale(engine_->time_scale() == 0 ? 1.0f : 0.0f);
+        case 14:  // now and then a pause, as the menu does; play resumes soon after
+            if (random_.range(0, 8) == 0) {
+                last_ = "time scale 0";
+                engine_->set_time_scale(0.0f);
+            } else {
+                tap(some_object());
+            }
             break;
         case 15:
             if (!walkthroughs_.empty() && random_.range(0, 40) == 0) {

@@ -19,10 +19,22 @@ class InventoryBar;
 
 namespace monkey {
 
+// How deep random play got: the most items held at once, items used (a drop that took an item
+// out of the bar), level finishes; each also as reached by random play alone, before any
+// walkthrough start.
+struct Stages {
+    std::size_t most_held = 0;
+    long items_used = 0;
+    long finishes = 0;
+};
+
 struct Report {
     long events = 0;
     long frames = 0;
     long walkthrough_prefixes = 0;
+    long paused_events = 0;           // events played while the time scale was 0
+    Stages stages;                    // all of the run
+    Stages random_stages;             // before the first walkthrough start
     std::vector<std::string> faults;  // "event 123 (drag ...): slot 3 shows ... but entry 3 is ..."
     std::vector<std::string> last_events;  // the events before the first fault, oldest first
     bool ok() const { return faults.empty(); }
@@ -50,10 +62,16 @@ class Monkey {
     Vec2 somewhere();
     Vec2 some_object();
     Vec2 some_slot();
+    // A drop as a player who tries an item on what looks like its place: the slot of a held
+    // item and one of the places the level's drop rows take it (anywhere when none).
+    std::pair<Vec2, Vec2> aimed_drop();
     void tap(Vec2 at);
     void drag(Vec2 from, Vec2 to);
     void walkthrough_prefix();
     void check(bool after_frame, bool settled);
+    // A pause or a menu does not last: the resume button, or the time scale back to 1.
+    bool resume_if_paused();
+    void count_stages(std::size_t held_before);
 
     Engine* engine_;
     std::string scene_;
@@ -63,6 +81,7 @@ class Monkey {
     std::string last_;                 // the event being played, for fault messages
     std::vector<std::string> recent_;  // the last events played
     double last_input_ = 0.0;          // game time of the last tap, drag or key
+    bool dropping_ = false;            // the event is a drag of a bar slot
 };
 
 // The walkthrough scripts of a level: tests/scripts/<scene name>/walkthrough*.play.
