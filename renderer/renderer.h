@@ -32,6 +32,7 @@ class Renderer {
 
     SDL_Renderer* sdl() const { return renderer_; }
     SpriteCache& sprites() { return sprites_; }
+    const TextCache& texts() const { return texts_; }
 
   private:
     void draw_item(const DrawItem& item, const Viewport& view);

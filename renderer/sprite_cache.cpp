@@ -15,12 +15,15 @@ namespace ge::desktop {
 namespace {
 
 constexpr std::size_t kTextureBudget = 256u << 20;
+// A raster not drawn for 20 seconds (a room left, a size an animation passed) lets its texture
+// go, so memory follows what is on screen rather than everything ever shown.
+constexpr long kIdleFrames = 1200;
 constexpr int kLargestRaster = 4096;
 
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, const ContentLibrary& content)
-    : renderer_(renderer), content_(&content), textures_(kTextureBudget) {}
+    : renderer_(renderer), content_(&content), textures_(kTextureBudget, kIdleFrames) {}
 
 int SpriteCache::raster_size(float pixels) {
     if (!(pixels < kLargestRaster)) return kLargestRaster;  // huge sizes too, and NaN

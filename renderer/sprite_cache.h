@@ -31,6 +31,9 @@ class SpriteCache {
     SDL_Surface* surface(const Sprite& sprite, int max_side, float& scale);
 
     void end_frame() { textures_.end_frame(); }
+    // Textures kept, and their pixels' bytes.
+    std::size_t textures() const { return textures_.size(); }
+    std::size_t bytes() const { return textures_.bytes(); }
 
     // Raster sizes come in steps of at most an eighth, so animated sizes reuse textures.
     static int raster_size(float pixels);

@@ -32,6 +32,9 @@ class TextCache {
     // `wrap` pixels wide (0: only at line breaks), `align` 0 left, 1 centre, 2 right.
     Text text(const std::string& text, int pixels, int wrap, int align);
     void end_frame() { textures_.end_frame(); }
+    // Textures kept, and their pixels' bytes.
+    std::size_t textures() const { return textures_.size(); }
+    std::size_t bytes() const { return textures_.bytes(); }
 
   private:
     TTF_Font* font(int pixels);

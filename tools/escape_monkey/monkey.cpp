@@ -115,7 +115,12 @@ Monkey::Monkey(Engine& engine, std::string scene, std::uint64_t seed,
 Report Monkey::run(long events) {
     report_ = {};
     reload();
-    while (report_.events < events && report_.ok()) {
+    return go_on(events);
+}
+
+Report Monkey::go_on(long events) {
+    const long until = report_.events + events;
+    while (report_.events < until && report_.ok()) {
         ++report_.events;
         if (engine_->time_scale() == 0) ++report_.paused_events;
         const std::size_t held_before = held(*engine_);
@@ -137,7 +142,10 @@ void Monkey::reload() {
 }
 
 void Monkey::frames(int n) {
-    for (int i = 0; i < n; ++i) engine_->step(1.0 / 60);
+    for (int i = 0; i < n; ++i) {
+        engine_->step(1.0 / 60);
+        if (after_frame) after_frame();
+    }
     report_.frames += n;
 }
 

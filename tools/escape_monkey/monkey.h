@@ -7,6 +7,7 @@
 // listed twice.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,12 @@ class Monkey {
     Monkey(Engine& engine, std::string scene, std::uint64_t seed,
            std::vector<play::Script> walkthroughs = {});
 
-    // Plays `events` events, stopping at the first fault.
+    // Plays `events` events from the scene's start, stopping at the first fault.
     Report run(long events);
+    // Plays `events` more from where the last run or go_on left off.
+    Report go_on(long events);
+    // Called after every frame random play steps (a renderer drawing each one, for example).
+    std::function<void()> after_frame;
 
     // The bar's faults as they stand; `after_frame`: a frame has passed since the last input,
     // `settled`: long enough for the delayed refills.
