@@ -5,7 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 base=(build-essential cmake ninja-build pkg-config nlohmann-json3-dev python3)
-web=(emscripten)
+# The web build: Emscripten; fontTools (with Brotli) cuts the font down to a web font; nginx
+# serves the site with its precompressed files (brotli_static from its module).
+web=(emscripten python3-fonttools python3-brotli nginx-light libnginx-mod-http-brotli-static)
 rest=(
   clang clang-format libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game for the browser into build-web/ (Emscripten) and
-# serves it on http://127.0.0.1:8080/. `--build-only` builds without serving.
-# GE_WEB_PORT picks another port.
+# serves it with nginx on http://127.0.0.1:8080/ (compressed, cacheable, as a static host would).
+# `--build-only` builds without serving. GE_WEB_PORT picks another port.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh web
@@ -16,6 +16,4 @@ fi
 cmake --build "$build_dir" -j "$(nproc)"
 if [ "${1:-}" = --build-only ]; then exit 0; fi
 
-port=${GE_WEB_PORT:-8080}
-echo "Great Escape: http://127.0.0.1:$port/ (Ctrl-C stops the server)"
-exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$build_dir/site"
+exec node frontends/web/site/serve.js "$build_dir/site" "${GE_WEB_PORT:-8080}"

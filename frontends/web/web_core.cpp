@@ -75,6 +75,11 @@ EMSCRIPTEN_KEEPALIVE int ge_has_scene() {
     return engine() && engine()->scene() ? 1 : 0;
 }
 
+// The name of the scene on screen ("" for none).
+EMSCRIPTEN_KEEPALIVE const char* ge_scene() {
+    return hand_over(engine() && engine()->scene() ? engine()->scene()->name : "");
+}
+
 // One displayed frame of `seconds`: the game's step, or the playing script's next frame.
 EMSCRIPTEN_KEEPALIVE void ge_frame(double seconds) {
     Core& c = core();

@@ -1,56 +1,49 @@
-// The content the core reads, fetched and written into its file system under /content: the
-// scene and settings files, and an empty file per sprite (the core only needs their names; the
-// page draws the SVGs itself). A file that is missing or unreadable is reported by name; the
-// rest still loads.
+// The content the core reads, written into its file system under /content: the scene and
+// settings files and the sound recipes from the site's data pack, and an empty file per sprite
+// (the core only needs their names; the page draws the SVGs itself). A pack that does not
+// load, and a name in it or in the index that is not a file inside the content folder, are
+// reported by name and passed over; the rest still loads.
 
 import { report } from './problems.js';
-
-export async function fetch_list() {
-  const response = await fetch('content/files.json');
-  if (!response.ok) throw new Error(`content/files.json: ${response.status} ${response.statusText}`);
-  try {
-    return await response.json();
-  } catch (error) {
-    throw new Error(`content/files.json: not valid JSON (${error.message})`);
-  }
-}
+import { fetch_json } from './site.js';
 
 // A sprite is a plain name; a data file a path inside the content folder.
 const plain_name = (name) => typeof name === 'string' && /^[^/\\]+$/.test(name) && name !== '..' && name !== '.';
 const inside = (file) => typeof file === 'string' && file !== '' && !file.startsWith('/') &&
                          !file.split(/[/\\]/).some((part) => part === '..' || part === '');
 
-// Fetches every data file; `progress(done, total)` after each. A name in the list that is not
-// one is reported and passed over.
-export async function write_content(FS, list, progress) {
+// Writes the data pack's files; returns them by name ({} when the pack could not be had).
+export async function write_content(FS, index) {
   FS.mkdirTree('/content/sprites');
   FS.mkdirTree('/content/sounds');
   FS.mkdirTree('/content/scenes');
-  const sprites = Array.isArray(list.sprites) ? list.sprites : [];
-  const data = Array.isArray(list.data) ? list.data : [];
-  if (!Array.isArray(list.sprites) || !Array.isArray(list.data))
-    report('content/files.json: expects lists "sprites" and "data"');
+  const sprites = Array.isArray(index.sprites) ? index.sprites : [];
+  if (!Array.isArray(index.sprites)) report('index.html: the site index has no list "sprites"');
   for (const name of sprites) {
     if (plain_name(name)) FS.writeFile(`/content/sprites/${name}.svg`, '');
-    else report(`content/files.json: sprites: ${JSON.stringify(name)} is not a sprite name`);
+    else report(`index.html: sprites: ${JSON.stringify(name)} is not a sprite name`);
   }
-  let done = 0;
-  await Promise.all(data.map(async (file) => {
-    if (!inside(file)) {
-      report(`content/files.json: data: ${JSON.stringify(file)} is not a path inside the content folder`);
-      progress(++done, data.length);
-      return;
+  let files = {};
+  try {
+    files = await fetch_json(index.data);
+  } catch (error) {
+    report(error.message);
+    return {};
+  }
+  const written = {};
+  for (const [name, text] of Object.entries(files)) {
+    if (!inside(name)) {
+      report(`${index.data.url}: ${JSON.stringify(name)} is not a path inside the content folder`);
+      continue;
     }
-    try {
-      const response = await fetch('content/' + file);
-      if (!response.ok) throw new Error(`${response.status} ${response.statusText || 'not found'}`);
-      const text = await response.text();
-      const folder = ('/content/' + file).replace(/\/[^/]*$/, '');
-      FS.mkdirTree(folder);
-      FS.writeFile('/content/' + file, text);
-    } catch (error) {
-      report(`content/${file}: cannot be loaded (${error.message})`);
+    if (typeof text !== 'string') {
+      report(`${index.data.url}: content/${name}: not a file of text`);
+      continue;
     }
-    progress(++done, data.length);
-  }));
+    const file = '/content/' + name;
+    FS.mkdirTree(file.replace(/\/[^/]*$/, ''));
+    FS.writeFile(file, text);
+    written[name] = text;
+  }
+  return written;
 }

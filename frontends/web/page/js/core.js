@@ -1,10 +1,30 @@
-// The core's C functions, wrapped for the page.
+// The core's C functions, wrapped for the page. Its wasm is compiled while it downloads, and
+// checked against its hash meanwhile: a core of another build is never started.
 
-export async function start_core() {
-  const Module = await window.GreatEscapeCore({
+import { check } from './site.js';
+
+function instantiate(file, imports, receive, failed) {
+  const response = fetch(file.url).then((r) => {
+    if (!r.ok) throw new Error(`${file.url}: ${r.status} ${r.statusText || 'not found'}`);
+    return r;
+  });
+  const checked = response.then((r) => r.clone().arrayBuffer()).then((bytes) => check(file, bytes));
+  const compiled = response.then((r) => WebAssembly.instantiateStreaming(r, imports));
+  Promise.all([compiled, checked]).then(([result]) => receive(result.instance), failed);
+  return {};
+}
+
+// `files`: the core's js and wasm in the site index.
+export async function start_core(files) {
+  if (typeof window.GreatEscapeCore !== 'function')
+    throw new Error(`${files.js.url}: cannot be loaded or does not match its hash`);
+  let failed;
+  const broken = new Promise((_, reject) => { failed = reject; });
+  const Module = await Promise.race([broken, window.GreatEscapeCore({
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
-  });
+    instantiateWasm: (imports, receive) => instantiate(files.wasm, imports, receive, failed),
+  })]);
   const c = (name, result, args) => Module.cwrap(name, result, args);
   const draw_items = c('ge_draw_items', 'number', []);
   const draw_count = c('ge_draw_count', 'number', []);
@@ -17,6 +37,7 @@ export async function start_core() {
     FS: Module.FS,
     start: c('ge_start', 'string', ['string']),
     has_scene: c('ge_has_scene', 'number', []),
+    scene: c('ge_scene', 'string', []),
     frame: c('ge_frame', null, ['number']),
     fields: c('ge_draw_fields', 'number', [])(),
     events: c('ge_events', 'string', []),

@@ -24,9 +24,8 @@ export class Cursor {
       this.canvas.style.cursor = '';
       return;
     }
-    const entry = sprites.load(sprite);
-    const apply = () => {
-      if (request !== this.wanted || entry.failed) return;
+    const apply = (entry) => {
+      if (request !== this.wanted) return;
       const w = entry.image.naturalWidth || LARGEST;
       const h = entry.image.naturalHeight || LARGEST;
       this.scale = Math.min(1, LARGEST / Math.max(w, h));
@@ -45,7 +44,7 @@ export class Cursor {
       const hy = Math.min(Math.max(Math.round(this.hot.y), 0), c.height - 1);
       this.canvas.style.cursor = `url(${c.toDataURL()}) ${hx} ${hy}, auto`;
     };
-    if (entry.ready) apply(); else entry.image.addEventListener('load', apply, { once: true });
+    sprites.when_ready(sprite, apply);
   }
 
   // Over the frame, in CSS pixels scaled by `ratio`, where the mouse is.

@@ -2,14 +2,18 @@
 // displayed frame. Set-up, then the frame loop in two parts: update, draw.
 
 import { start_core } from './core.js';
-import { fetch_list, write_content } from './content.js';
+import { write_content } from './content.js';
 import { Cursor, open_link } from './cursor.js';
 import { LoadingScreen } from './loading.js';
 import * as painter from './painter.js';
 import { listen, key_name } from './pointer.js';
+import { Packs } from './packs.js';
 import { report, problems } from './problems.js';
+import { site, fetch_checked } from './site.js';
 import { Sound } from './sound.js';
 import * as sprites from './sprites.js';
+import { Synth } from './synth.js';
+import { keep_offline } from './offline.js';
 import { fit, to_client } from './view.js';
 
 const LONGEST_STEP = 0.1;  // seconds: no giant step after a pause or a slow frame
@@ -43,31 +47,47 @@ const page = {  // what tests and the console may look at
 window.greatEscape = page;
 
 async function boot() {
-  const font = new FontFace(painter.FONT, 'url(content/fonts/DejaVuSans.ttf)');
-  document.fonts.add(font);
-  const font_loaded = font.load().then(painter.font_changed, () => {
-    report('content/fonts/DejaVuSans.ttf: cannot be loaded; texts use another font');
-  });
-  let core, list;
   const mark = (name) => { page.timing[name] = performance.now(); };
   mark('boot');
+  let index;
   try {
-    [core, list] = await Promise.all([start_core().then((c) => (mark('core'), c)),
-                                      fetch_list().then((l) => (mark('list'), l))]);
+    index = site();
+  } catch (error) {
+    loading.stop();
+    report(error.message);
+    return;
+  }
+  page.build = index.build;
+  for (const problem of index.problems || []) report(problem);
+  const packs = new Packs(index);
+  let done = 0;
+  const step = (promise, name) => promise.finally(() => {
+    mark(name);
+    loading.progress(++done, 3);
+  });
+  // The first two scenes' sprites (the intro and the level select) come with the core.
+  const first = index.scenes.slice(0, 2).map((s) => packs.want(s.sprites));
+  const font_loaded = step(fetch_checked(index.font).then((bytes) => {
+    const font = new FontFace(painter.FONT, bytes);
+    document.fonts.add(font);
+    return font.load().then(painter.font_changed);
+  }).catch((error) => report(`${error.message || error}; texts use another font`)), 'font');
+  let core;
+  let files;
+  try {
+    core = await step(start_core(index.core), 'core');
+    files = await step(write_content(core.FS, index), 'content');
   } catch (error) {
     loading.stop();
     report(error.message || String(error));
     return;
   }
-  // The scenes first; sprites and sounds once the first frame has asked for its own.
-  await write_content(core.FS, list, (done, total) => loading.progress(done, total));
-  mark('content');
   await Promise.race([font_loaded, new Promise((r) => setTimeout(r, 1500))]);
-  mark('font');
+  await Promise.race([Promise.all(first), new Promise((r) => setTimeout(r, 1500))]);
   const trouble = core.start('');
   mark('start');
   if (trouble) for (const part of trouble.split(/\n(?=scene )/)) report(part.trim());
-  run(core, list);
+  run(core, index, packs, files);
 }
 
 // Sprites of a draw list that are not drawable yet.
@@ -82,7 +102,18 @@ function sprites_waiting(core, items, count) {
 }
 
 // The page's frame loop, and what the console and the test driver may call.
-function run(core, list) {
+function run(core, index, packs, files) {
+  const RECIPES = 'sounds/sounds.json';
+  let synth = null;
+  let scene = null;  // the scene on screen, as last seen
+  const scene_changed = () => {
+    const now = core.scene();
+    if (now === scene) return;
+    scene = now;
+    packs.show(scene);
+    const s = packs.scenes.get(scene);
+    if (synth && s) synth.prefer(s.sounds);
+  };
   let last = null;  // time of the last frame; null: the next one is a plain 1/60 s
   document.addEventListener('visibilitychange', () => { last = null; });
   let script_playing = false;
@@ -100,12 +131,19 @@ function run(core, list) {
   page.script_frames = () => core.script_frames();
   page.touches = () => pointer.touches;
   page.clock = () => core.clock();
+  page.site_clips = index.clips;
+  page.clip_times = () => ({ ...(synth ? synth.times : {}) });
   page.sounds = () => ({
-    listed: list.sounds.length, decoded: sound.clips.size,
+    listed: index.clips.length, decoded: sound.clips.size,
     state: sound.context ? sound.context.state : 'none', unlocked: !!sound.unlocked,
     playing: sound.playing.filter((p) => !p.ended).map((p) => `${p.clip} ${p.group}${p.loop ? ' loop' : ''}`),
   });
   page.to_client = (x, y) => to_client(view, x, y);
+  page.open_link = open_link;
+  page.sprites_waiting = () => {  // sprites of the last frame not drawable yet
+    const { items, count } = core.items();
+    return sprites_waiting(core, items, count).length;
+  };
   page.texts = () => {  // the texts of the last frame drawn
     const { items, count } = core.items();
     const out = [];
@@ -157,7 +195,11 @@ function run(core, list) {
   let shown = false;
   let stopped = false;  // the core failed: the last frame stays on screen
   const show_by = performance.now() + 2000;
-  const pointer = listen(canvas, core, () => view, () => sound.unlock(), () => act(core.events()));
+  const gesture = () => {
+    if (page.timing.first_touch === undefined) page.timing.first_touch = performance.now();
+    sound.unlock();
+  };
+  const pointer = listen(canvas, core, () => view, gesture, () => act(core.events()));
   window.addEventListener('keydown', (e) => {
     sound.unlock();
     if (!e.repeat) core.key(key_name(e));
@@ -168,11 +210,20 @@ function run(core, list) {
     if (!shown) {
       core.frame(0);
       act(core.events());
+      scene_changed();
       const { items, count } = core.items();
       if (sprites_waiting(core, items, count).length && performance.now() < show_by) return;
       shown = true;
-      for (const name of list.sprites) sprites.load(name);
-      sound.load(list.sounds);
+      // Then the sounds, the scene on screen's first, and the other scenes' sprites.
+      if (typeof files[RECIPES] === 'string') {
+        synth = new Synth(index.synth, files[RECIPES], 'content/' + RECIPES,
+                          (name, samples, rate) => sound.add(name, samples, rate));
+        const s = packs.scenes.get(scene);
+        if (s) synth.prefer(s.sounds);
+        page.synth = synth;
+      }
+      packs.background();
+      keep_offline(index);
     }
     // ---- update ----
     if (upright.matches) {  // the "turn your phone" screen is up: the game waits
@@ -189,6 +240,7 @@ function run(core, list) {
         core.frame(dt);
         act(core.events());
       }
+      scene_changed();
     } catch (error) {  // the page stays, showing what it last drew
       stopped = true;
       report(`the game stopped with an error: ${error.message || error}`);

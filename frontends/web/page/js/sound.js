@@ -1,9 +1,8 @@
-// Sounds through Web Audio: every clip decoded at start-up, a music group and an effects group
-// with their own levels (the mixers' parameters in decibels). Browsers start the audio
-// suspended until the first press; one-shot effects asked for before that are skipped, loops
-// start sounding once it is unlocked.
-
-import { report } from './problems.js';
+// Sounds through Web Audio: the clips as the synthesis worker renders them, a music group and
+// an effects group with their own levels (the mixers' parameters in decibels). Browsers start
+// the audio suspended until the first press; one-shot effects asked for before that are
+// skipped, loops start sounding once it is unlocked. A loop asked for before its clip is
+// rendered starts when it arrives.
 
 const CHANNELS = { music: 4, effects: 28 };  // the oldest gives way when a group is full
 
@@ -14,6 +13,7 @@ export class Sound {
     this.clips = new Map();
     this.playing = [];  // { clip, group, loop, source }
     this.groups = {};
+    this.waiting = new Map();  // loops asked for before their clip came: clip -> { group }
     if (!this.context) return;
     for (const group of Object.keys(CHANNELS)) {
       const gain = this.context.createGain();
@@ -26,18 +26,15 @@ export class Sound {
     });
   }
 
-  async load(names) {
+  // A rendered clip: mono samples at `rate` per second.
+  add(name, samples, rate) {
     if (!this.context) return;
-    await Promise.all(names.map(async (name) => {
-      try {
-        const response = await fetch(`content/sounds/${encodeURIComponent(name)}.wav`);
-        if (!response.ok) throw new Error(`${response.status} ${response.statusText || 'not found'}`);
-        const data = await response.arrayBuffer();
-        this.clips.set(name, await this.context.decodeAudioData(data));
-      } catch (error) {
-        report(`content/sounds/${name}.wav: cannot be played (${error.message || error})`);
-      }
-    }));
+    const buffer = this.context.createBuffer(1, Math.max(samples.length, 1), rate);
+    buffer.copyToChannel(samples, 0);
+    this.clips.set(name, buffer);
+    const waiting = this.waiting.get(name);
+    this.waiting.delete(name);
+    if (waiting) this.play(name, waiting.group, true);
   }
 
   // Inside a press's or release's handler: until the audio runs, each asks for it again (a
@@ -55,6 +52,7 @@ export class Sound {
 
   play(clip, group_name, loop) {
     const buffer = this.clips.get(clip);
+    if (this.context && !buffer && loop) this.waiting.set(clip, { group: group_name });
     if (!this.context || !buffer) return;
     const group = this.group(group_name);
     this.playing = this.playing.filter((p) => !p.ended);
@@ -79,10 +77,12 @@ export class Sound {
   }
 
   stop(clip) {
+    this.waiting.delete(clip);
     for (const p of this.playing.filter((q) => q.clip === clip)) this.end(p);
   }
 
   stop_all() {
+    this.waiting.clear();
     for (const p of [...this.playing]) this.end(p);
   }
 

@@ -1,7 +1,8 @@
-// Sprites from their SVG files, rasterised at the size they are drawn (in steps, so a moving
-// size does not make a new copy each frame) and kept per size and tint: a canvas has no tinted
-// drawing, so a tinted copy is made once and reused. The least recently used copies go when
-// the cache grows past its budget.
+// Sprites from the SVGs of the site's sprite packs, rasterised at the size they are drawn (in
+// steps, so a moving size does not make a new copy each frame) and kept per size and tint: a
+// canvas has no tinted drawing, so a tinted copy is made once and reused. The least recently
+// used copies go when the cache grows past its budget. A sprite asked for before its pack has
+// come is not drawable yet; `on_unknown(name)` hears of it.
 
 import { report } from './problems.js';
 
@@ -20,21 +21,60 @@ export function raster_size(size) {
   return Math.min(Math.ceil(n / step) * step, LARGEST);
 }
 
-// Starts loading a sprite's SVG; drawing waits until it has been decoded.
-export function load(name) {
-  let entry = images.get(name);
-  if (entry) return entry;
+const WAITING = { ready: false, failed: false };
+const waiters = new Map();  // sprite name -> functions to call once it is drawable
+let unknown = () => {};
+
+export function on_unknown(hook) {
+  unknown = hook;
+}
+
+// Starts decoding a sprite's SVG text (from `pack`, named in what is reported); drawing waits
+// until it has been decoded.
+export function add(name, svg, pack) {
+  const known = images.get(name);
+  if (known && !known.failed) return;
   const image = new Image();
-  entry = { image, ready: false, failed: false };
+  const entry = { image, ready: false, failed: false };
   images.set(name, entry);
   image.decoding = 'async';
-  image.onload = () => { entry.ready = true; };
+  const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+  image.onload = () => {
+    entry.ready = true;
+    URL.revokeObjectURL(url);
+    for (const f of waiters.get(name) || []) f(entry);
+    waiters.delete(name);
+  };
   image.onerror = () => {
     entry.failed = true;
-    report(`content/sprites/${name}.svg: missing or not a drawable SVG`);
+    URL.revokeObjectURL(url);
+    report(`${pack}: sprite "${name}": not a drawable SVG`);
   };
-  image.src = `content/sprites/${encodeURIComponent(name)}.svg`;
-  return entry;
+  image.src = url;
+}
+
+// Calls `f(entry)` once the sprite is drawable: now, or when its pack has come and it has been
+// decoded (never, if it cannot be).
+export function when_ready(name, f) {
+  const entry = load(name);
+  if (entry.ready) {
+    f(entry);
+    return;
+  }
+  if (!waiters.has(name)) waiters.set(name, []);
+  waiters.get(name).push(f);
+}
+
+// A sprite no pack has: not waited for again.
+export function fail(name) {
+  if (!images.has(name)) images.set(name, { ready: false, failed: true });
+}
+
+// The sprite's entry ({ ready, failed }); one not given yet is reported to `on_unknown`.
+export function load(name) {
+  const entry = images.get(name);
+  if (entry) return entry;
+  return unknown(name) || WAITING;
 }
 
 export function all_ready() {

@@ -19,6 +19,7 @@ async function watch(cdp) {
   const requests = new Map();
   let origin = null;
   cdp.on('Network.requestWillBeSent', (e) => {
+    if (!/^https?:/.test(e.request.url)) return;  // blob: and data: come from the page itself
     if (origin === null) origin = e.timestamp;
     requests.set(e.requestId, { url: e.request.url, asked: (e.timestamp - origin) * 1000, done: null, bytes: 0 });
   });
@@ -51,7 +52,8 @@ async function first_visit(context, url, network) {
     await page.goto(url, { timeout: LONGEST });
     await page.waitForFunction(() => window.greatEscape && window.greatEscape.timing.first_frame !== undefined,
                                null, { timeout: LONGEST, polling: 50 });
-    const first_frame = await page.evaluate(() => window.greatEscape.timing.first_frame);
+    const timing = await page.evaluate(() => window.greatEscape.timing);
+    const first_frame = timing.first_frame;
     const started = Date.now();
     let quiet_since = Date.now();
     for (;;) {
@@ -63,8 +65,10 @@ async function first_visit(context, url, network) {
     const all = [...requests.values()];
     const before = all.filter((r) => r.done !== null && r.done <= first_frame);
     const sum = (list) => list.reduce((n, r) => n + r.bytes, 0);
+    if (process.env.GE_MEASURE_REQUESTS)
+      for (const r of all) console.log(`  ${r.asked.toFixed(0)}-${r.done === null ? '?' : r.done.toFixed(0)} ms ${r.bytes} B ${r.url}`);
     return {
-      first_frame,
+      first_frame, timing,
       before_bytes: sum(before),
       before_requests: all.filter((r) => r.asked <= first_frame).length,
       quiet: Math.max(...all.map((r) => r.done || 0)),
@@ -76,4 +80,60 @@ async function first_visit(context, url, network) {
   }
 }
 
-module.exports = { parse_network, first_visit, watch, emulate };
+// After a first visit: waits until the service worker keeps the game, then opens it with no
+// network at all; milliseconds from navigation to the first drawn frame.
+async function offline_visit(context, url) {
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    return !!(registration && registration.active && (await caches.keys()).length);
+  }, null, { timeout: LONGEST, polling: 250 });
+  await page.close();
+  await context.setOffline(true);
+  const again = await context.newPage();
+  try {
+    await again.goto(url);
+    await again.waitForFunction(() => window.greatEscape && window.greatEscape.timing.first_frame !== undefined,
+                                null, { timeout: 30000, polling: 20 });
+    return await again.evaluate(() => window.greatEscape.timing.first_frame);
+  } finally {
+    await again.close();
+    await context.setOffline(false);
+  }
+}
+
+// A fresh page touched as soon as it shows: milliseconds from that touch until every effect,
+// the first castle's music and every clip are ready to play.
+async function sounds_after_touch(context, url) {
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  try {
+    await page.goto(url);
+    await page.waitForFunction(() => window.greatEscape && window.greatEscape.timing.first_frame !== undefined,
+                               null, { timeout: 30000, polling: 20 });
+    const spot = await page.evaluate(() => window.greatEscape.to_client(1500, 900));
+    const at = { x: spot.x, y: spot.y, id: 1, radiusX: 1, radiusY: 1, force: 1 };
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await page.waitForFunction(() => window.greatEscape.sounds().decoded === window.greatEscape.sounds().listed,
+                               null, { timeout: 60000, polling: 50 });
+    return await page.evaluate(() => {
+      const g = window.greatEscape;
+      const touch = g.timing.first_touch;
+      const times = g.clip_times();
+      const music = new Set(g.site_clips.filter((c) => c.loop).map((c) => c.name));
+      const names = Object.keys(times);
+      const last = (list) => Math.max(...list.map((n) => times[n])) - touch;
+      const from = (t) => t - g.timing.first_frame;
+      return {
+        touch: from(touch), effects: from(last(names.filter((n) => !music.has(n))) + touch),
+        castle_music: from(times.bgm), all: from(last(names) + touch),
+      };
+    });
+  } finally {
+    await page.close();
+  }
+}
+
+module.exports = { parse_network, first_visit, offline_visit, sounds_after_touch, watch, emulate };

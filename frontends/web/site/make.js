@@ -1,0 +1,226 @@
+// Puts the site together from the page, the core, the sound generator and the content:
+//
+//   index.html, manifest.json             the page and the web app manifest (asked for anew)
+//   page.HASH.js, synth.HASH.js, sw.HASH.js   the page's modules bundled, the synthesis worker,
+//                                         the service worker
+//   escape_core.HASH.js/.wasm, soundgen.HASH.js/.wasm
+//   content/data.HASH.json                every scene file, the settings and the sound recipes
+//   content/sprites/SCENE.HASH.json       per scene of the build index, every sprite it names,
+//                                         minified; content/sprites/extra.HASH.json the rest
+//   content/fonts/DejaVuSans.HASH.woff2   the font, with the characters the game can show
+//   icon*.HASH.*
+//
+// HASH is the start of the file's SHA-256, so every name but the page's and the manifest's
+// can be cached for ever; beside each file that compresses are FILE.br and FILE.gz. The page
+// carries the index of the files with their full hashes.
+'use strict';
+const { execFileSync } = require('child_process');
+const crypto = require('crypto');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const zlib = require('zlib');
+const { bundle } = require('./bundle');
+const { minify_svg } = require('./svg');
+const { scene_names } = require('./scenes');
+
+const COMPRESSED = new Set(['.html', '.js', '.json', '.wasm', '.svg', '.css', '.txt']);
+// The characters of the font kept: Latin, punctuation, the euro, arrows, the minus sign.
+const FONT_CHARACTERS = 'U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-203A,U+20AC,U+2190-2193,U+2212';
+
+const sha256 = (bytes) => crypto.createHash('sha256').update(bytes).digest();
+
+class Site {
+  constructor(out) {
+    this.out = out;
+    this.written = [];  // { url, sha256 }
+  }
+
+  // Writes a file under its hashed name; returns its index entry.
+  hashed(logical, bytes) {
+    const digest = sha256(bytes);
+    const ext = path.extname(logical);
+    const url = `${logical.slice(0, -ext.length)}.${digest.toString('hex').slice(0, 12)}${ext}`;
+    return this.write(url, bytes, true);
+  }
+
+  write(url, bytes, immutable) {
+    const file = path.join(this.out, url);
+    fs.mkdirSync(path.dirname(file), { recursive: true });
+    fs.writeFileSync(file, bytes);
+    if (COMPRESSED.has(path.extname(url))) {
+      fs.writeFileSync(file + '.gz', zlib.gzipSync(bytes, { level: 9 }));
+      fs.writeFileSync(file + '.br', zlib.brotliCompressSync(bytes, {
+        params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length },
+      }));
+    }
+    const entry = { url, sha256: sha256(bytes).toString('base64') };
+    this.written.push({ ...entry, immutable });
+    return entry;
+  }
+}
+
+function read(file) {
+  try {
+    return fs.readFileSync(file);
+  } catch (error) {
+    throw new Error(`${file}: cannot be read (${error.code || error.message})`);
+  }
+}
+
+// The font cut down to the characters the game shows, as WOFF2 (Debian's python3-fonttools).
+function subset_font(ttf) {
+  const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'ge-font-'));
+  const out = path.join(tmp, 'font.woff2');
+  const python = fs.existsSync('/usr/bin/python3') ? '/usr/bin/python3' : 'python3';
+  try {
+    execFileSync(python, ['-m', 'fontTools.subset', ttf, `--unicodes=${FONT_CHARACTERS}`,
+                          '--layout-features=*', '--flavor=woff2', `--output-file=${out}`],
+                 { stdio: ['ignore', 'ignore', 'pipe'] });
+    return fs.readFileSync(out);
+  } catch (error) {
+    const said = error.stderr ? error.stderr.toString().trim().split('\n').pop() : error.message;
+    throw new Error(`${ttf}: cannot be cut down to a web font (${said}); ` +
+                    './scripts/setup.sh web installs python3-fonttools and python3-brotli');
+  } finally {
+    fs.rmSync(tmp, { recursive: true, force: true });
+  }
+}
+
+// The content files the core reads, by their name under content/.
+function data_files(content) {
+  const files = {};
+  const walk = (rel) => {
+    for (const e of fs.readdirSync(path.join(content, rel), { withFileTypes: true })) {
+      const name = path.posix.join(rel, e.name);
+      if (e.isDirectory()) walk(name);
+      else if (e.name.endsWith('.json')) files[name] = read(path.join(content, name)).toString('utf8');
+    }
+  };
+  walk('scenes');
+  for (const f of ['settings.json', 'sounds/sounds.json'])
+    if (fs.existsSync(path.join(content, f))) files[f] = read(path.join(content, f)).toString('utf8');
+  return Object.fromEntries(Object.entries(files).sort(([a], [b]) => a.localeCompare(b)));
+}
+
+// The clips of the recipe file, with whether each loops; none when it does not parse (the
+// page reports that).
+function clips_of(text) {
+  try {
+    const doc = JSON.parse(text);
+    return Object.entries(doc.clips || {}).map(([name, r]) => ({ name, loop: !!(r && r.loop) }));
+  } catch (_) {
+    return [];
+  }
+}
+
+// `inputs`: { page, content, core, synth, out } folders, and `fonts`: where the font is when
+// the content folder has none. Returns the problems found in the content, which the page
+// reports too.
+function make_site(inputs) {
+  const { page, content, core, synth, out } = inputs;
+  const font_file = ['fonts/DejaVuSans.ttf', 'DejaVuSans.ttf']
+    .map((f, i) => path.join(i ? inputs.fonts || '' : content, f)).find((f) => fs.existsSync(f)) ||
+    path.join(content, 'fonts/DejaVuSans.ttf');
+  fs.rmSync(out, { recursive: true, force: true });
+  fs.mkdirSync(out, { recursive: true });
+  const site = new Site(out);
+
+  const sprite_dir = path.join(content, 'sprites');
+  const sprite_names = (fs.existsSync(sprite_dir) ? fs.readdirSync(sprite_dir) : [])
+    .filter((f) => f.endsWith('.svg')).map((f) => f.slice(0, -4)).sort();
+  const svgs = new Map(sprite_names.map((n) => [n, minify_svg(read(path.join(sprite_dir, n + '.svg')).toString('utf8'))]));
+  const data = data_files(content);
+  const clips = clips_of(data['sounds/sounds.json'] || '');
+  const { scenes, problems } = scene_names(content, sprite_names, clips.map((c) => c.name));
+
+  const json = (value) => Buffer.from(JSON.stringify(value));
+  const pack = (names) => Object.fromEntries(names.map((n) => [n, svgs.get(n)]));
+  const named = new Set(scenes.flatMap((s) => s.sprites));
+  const index = {
+    build: '',
+    core: {
+      js: site.hashed('escape_core.js', read(path.join(core, 'escape_core.js'))),
+      wasm: site.hashed('escape_core.wasm', read(path.join(core, 'escape_core.wasm'))),
+    },
+    synth: {
+      worker: site.hashed('synth.js', read(path.join(page, 'js/synth_worker.js'))),
+      js: site.hashed('soundgen.js', read(path.join(synth, 'soundgen_web.js'))),
+      wasm: site.hashed('soundgen.wasm', read(path.join(synth, 'soundgen_web.wasm'))),
+    },
+    data: site.hashed('content/data.json', json(data)),
+    font: site.hashed('content/fonts/DejaVuSans.woff2', subset_font(font_file)),
+    scenes: scenes.map((s) => ({
+      name: s.name,
+      sprites: site.hashed(`content/sprites/${s.name}.json`, json(pack(s.sprites))),
+      sounds: s.sounds,
+    })),
+    extra: site.hashed('content/sprites/extra.json', json(pack(sprite_names.filter((n) => !named.has(n))))),
+    sprites: sprite_names,
+    clips,
+    problems,
+  };
+
+  const icons = {};
+  index.icons = ['icon.svg', 'icon-192.png', 'icon-512.png'].map((icon) => {
+    const entry = site.hashed(icon, read(path.join(page, icon)));
+    icons[icon] = entry.url;
+    return entry;
+  });
+  const manifest = JSON.parse(read(path.join(page, 'manifest.json')));
+  for (const icon of manifest.icons) icon.src = icons[icon.src] || icon.src;
+  site.write('manifest.json', Buffer.from(JSON.stringify(manifest, null, 2) + '\n'), false);
+  const bundled = site.hashed('page.js', Buffer.from(bundle(path.join(page, 'js/main.js'))));
+  index.page = bundled;
+
+  // The build's id: what every file of it hashes to, together.
+  index.build = sha256(Buffer.from(site.written.map((f) => f.url + f.sha256).sort().join('\n'))).toString('hex').slice(0, 12);
+  const worker_text = read(path.join(page, 'sw.js')).toString('utf8');
+  if (!worker_text.includes('const BUILD = null;')) throw new Error(`${path.join(page, 'sw.js')}: has no "const BUILD = null;" line to fill`);
+  const build = { id: index.build, files: site.written.map(({ url, sha256: h, immutable }) => ({ url, sha256: h, immutable })) };
+  index.worker = site.hashed('sw.js', Buffer.from(worker_text.replace('const BUILD = null;', `const BUILD = ${JSON.stringify(build)};`)));
+
+  const integrity = (entry) => `sha256-${entry.sha256}`;
+  let html = read(path.join(page, 'index.html')).toString('utf8');
+  const swap = (attr, from, to, extra = '') => {
+    const before = `${attr}="${from}"`;
+    if (!html.includes(before)) throw new Error(`${path.join(page, 'index.html')}: no ${before} to point at ${to}`);
+    html = html.replace(before, `${attr}="${to}"${extra}`);
+  };
+  swap('href', 'icon.svg', icons['icon.svg']);
+  swap('href', 'icon-192.png', icons['icon-192.png']);
+  swap('href', 'escape_core.wasm', index.core.wasm.url);
+  swap('src', 'escape_core.js', index.core.js.url, ` integrity="${integrity(index.core.js)}"`);
+  swap('src', 'js/main.js', bundled.url, ` integrity="${integrity(bundled)}"`);
+  const preload = [index.data, index.font, ...index.scenes.slice(0, 2).map((s) => s.sprites)]
+    .map((f) => `<link rel="preload" href="${f.url}" as="fetch" crossorigin>`).join('\n');
+  const head = `<meta name="ge-build" content="${index.build}">\n${preload}\n` +
+               `<script id="ge-site" type="application/json">${JSON.stringify(index).replace(/</g, '\\u003c')}</script>\n`;
+  if (!html.includes('</head>')) throw new Error(`${path.join(page, 'index.html')}: no </head>`);
+  html = html.replace('</head>', head + '</head>');
+  site.write('index.html', Buffer.from(html), false);
+  return { index, problems };
+}
+
+module.exports = { make_site };
+
+if (require.main === module) {
+  const args = process.argv.slice(2);
+  const inputs = {};
+  for (let i = 0; i < args.length; i += 2) inputs[args[i].replace(/^--/, '')] = path.resolve(args[i + 1] || '');
+  const missing = ['page', 'content', 'core', 'synth', 'out'].filter((k) => !inputs[k]);
+  if (missing.length) {
+    process.stderr.write(`usage: make.js --page DIR --content DIR --core DIR --synth DIR --out DIR (missing: ${missing.join(', ')})\n`);
+    process.exit(2);
+  }
+  try {
+    const { index, problems } = make_site(inputs);
+    for (const p of problems) process.stderr.write(`make-site: ${p}\n`);
+    // What the tests need to make other sites like it.
+    fs.writeFileSync(`${inputs.out}.inputs.json`, JSON.stringify(inputs, null, 2) + '\n');
+    process.stdout.write(`make-site: build ${index.build} in ${inputs.out}\n`);
+  } catch (error) {
+    process.stderr.write(`make-site: ${error.message}\n`);
+    process.exit(1);
+  }
+}
