@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "platform/content_file.h"
@@ -158,10 +160,15 @@ SavedRun read_run(const json& value, const std::string& where) {
     return run;
 }
 
+// The shortest decimal that reads back as the same number (the web build's library has no
+// floating-point to_chars).
 void append_number(std::string& out, double value) {
     char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, ec == std::errc() ? end : buffer);
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+        if (std::strtod(buffer, nullptr) == value) break;
+    }
+    out += buffer;
 }
 
 void append_text(std::string& out, const std::string& value) {
