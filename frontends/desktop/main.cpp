@@ -11,9 +11,23 @@
 #include "frontends/desktop/script_modes.h"
 #include "frontends/desktop/window.h"
 #include "game/session.h"
+#include "progress/file_storage.h"
+#include "progress/progress.h"
 #include "renderer/renderer.h"
 
 using namespace ge::desktop;
+
+// Where the player's progress is kept: --data, else SDL's pref path for a player's window; a
+// script or a screenshot keeps none unless --data asks for it.
+static std::filesystem::path progress_folder(const Options& options) {
+    if (!options.data_dir.empty()) return options.data_dir;
+    if (!options.script.empty() || !options.screenshot.empty()) return {};
+    char* pref = SDL_GetPrefPath("GreatEscape", "GreatEscape");
+    if (!pref) return {};
+    std::filesystem::path folder = pref;
+    SDL_free(pref);
+    return folder;
+}
 
 static int fail(const std::string& message) {
     std::fprintf(stderr, "escape: %s\n", message.c_str());
@@ -40,6 +54,11 @@ int main(int argc, char** argv) {
     for (const auto& problem : game.content().problems())
         std::fprintf(stderr, "escape: %s\n", problem.c_str());
     if (!game.read_build_index(error)) return fail(error);
+    if (const std::filesystem::path data = progress_folder(options); !data.empty()) {
+        std::string message;
+        game.open_progress(std::make_unique<ge::FileStorage>(data, /*background=*/true), message);
+        if (!message.empty()) std::fprintf(stderr, "escape: %s\n", message.c_str());
+    }
     if (!options.screenshot.empty()) return write_scene_screenshot(game, options);  // no window
 
     const bool script = !options.script.empty();
@@ -65,12 +84,14 @@ int main(int argc, char** argv) {
         status = play_script_in_window(game, window, renderer, host, input, options, stats);
     } else {
         FrameClock clock;
+        FixedSteps steps;
         while (!host.quit_requested() && (options.frames == 0 || stats.frames() < options.frames)) {
             // ---- update ----
             stats.begin();
             for (SDL_Event e; SDL_PollEvent(&e);)
                 host.act(input.handle(e, window.pointing()), window);
-            game.engine().step(clock.tick());
+            for (int n = steps.take(clock.tick()); n > 0; --n)
+                game.engine().step(FixedSteps::kStep);
 
             // ---- draw ----
             show_frame(window, renderer, game.engine(), host.cursor);
@@ -80,6 +101,8 @@ int main(int argc, char** argv) {
     }
 
     // ---- tear-down (the window, sound and SDL close as their owners go) ----
+    if (const std::string problem = game.progress().quit(); !problem.empty())
+        std::fprintf(stderr, "escape: progress not saved: %s\n", problem.c_str());
     if (options.stats) {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(window.renderer(), &info);

@@ -20,6 +20,11 @@ bool parse_options(int argc, char** argv, Options& options, std::string& error) 
         {"--record", path(options.record)},
         {"--screenshot", path(options.screenshot)},
         {"--content", path(options.content_dir)},
+        {"--data",
+         [&](const std::string& v) {
+             options.data_dir = v;
+             return !v.empty();
+         }},
         {"--frames", [&](const std::string& v) {
              auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), options.frames);
              return ec == std::errc() && end == v.data() + v.size() && options.frames > 0;

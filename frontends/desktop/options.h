@@ -13,6 +13,7 @@ struct Options {
     std::filesystem::path record;       // --record: the session written as a play script
     std::filesystem::path screenshot;   // --screenshot: render to a PNG, no window
     std::filesystem::path content_dir;  // --content: another content folder
+    std::filesystem::path data_dir;     // --data: the player's progress here, not in the pref path
     long frames = 0;                    // --frames: quit after this many frames (0: never)
     bool stats = false;                 // --stats: print frame times and memory at the end
     bool fullscreen = false;            // --fullscreen: start in full screen
@@ -21,9 +22,11 @@ struct Options {
 
 inline constexpr const char* kUsage =
     "usage: escape [SCENE] [--script FILE [--fast]] [--record FILE]\n"
-    "              [--screenshot FILE [--script FILE]] [--content DIR]\n"
+    "              [--screenshot FILE [--script FILE]] [--content DIR] [--data DIR]\n"
     "              [--frames N] [--stats] [--fullscreen] [--help]\n"
     "  SCENE  build index or scene name (default: the lowest build index that loads)\n"
+    "  Progress is kept in SDL's pref path (~/.local/share/GreatEscape/GreatEscape),\n"
+    "  or in DIR with --data; a script keeps it only with --data.\n"
     "  Without a display, --screenshot FILE renders a scene to a PNG, or run the window\n"
     "  under Xvfb: Xvfb :99 & DISPLAY=:99 escape\n";
 

@@ -8,7 +8,7 @@ set_tests_properties(desktop/window_script PROPERTIES
 set(expect_failure "${CMAKE_CURRENT_SOURCE_DIR}/scripts/broken/expect_failure.cmake")
 add_test(NAME desktop/help COMMAND escape --help)
 set_tests_properties(desktop/help PROPERTIES PASS_REGULAR_EXPRESSION "usage: escape")
-set(desktop_env "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;SDL_RENDER_VSYNC=0")
+set(desktop_env "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;SDL_RENDER_VSYNC=0;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test_data")
 foreach(case
     "record_into_missing_folder|/nonexistent/folder/x.play: cannot be written|--record;/nonexistent/folder/x.play;--frames;2"
     "screenshot_into_missing_folder|no folder /nonexistent/folder|--screenshot;/nonexistent/folder/x.png")
