@@ -32,7 +32,10 @@ bool FileStorage::load(std::string& text, std::string& error) {
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(file_, ec))) return true;  // nothing stored yet
     FileError file_error;
-    if (read_text_file(file_, text, file_error)) return true;
+    if (read_text_file(file_, text, file_error)) {
+        if (!text.empty()) return true;
+        file_error.message = "is empty";
+    }
     error = file_.string() + ": " + file_error.message;
     return false;
 }

@@ -176,7 +176,8 @@ bool Progress::resume(const std::string& scene, std::string& error) {
         fresh.time_scale = 1.0f;
         engine_->set_time_base(fresh);
         LoadReport again;
-        if (!engine_->load_scene(scene, again)) save();
+        engine_->load_scene(scene, again);
+        save();
         return false;
     }
     restore_host_sound();

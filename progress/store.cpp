@@ -69,6 +69,7 @@ void each_member(const json& object, const std::string& where, F&& f) {
 
 void check_keys(const json& object, const std::string& where,
                 std::initializer_list<std::string_view> known) {
+    if (!object.is_object()) throw Refused{where, "not an object"};
     for (auto it = object.begin(); it != object.end(); ++it)
         if (std::find(known.begin(), known.end(), it.key()) == known.end())
             throw Refused{path(where, it.key()), "not a known key"};

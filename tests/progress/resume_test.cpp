@@ -1,0 +1,146 @@
+// A saved run comes back exactly: each level's walkthrough is stopped at several points, the
+// game saved as a closing window does, and a fresh game resumes it; every field of every object,
+// the clock and the queue of delayed calls match the live game's.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "play_script/play_script.h"
+#include "progress/progress.h"
+#include "tests/progress/progress_support.h"
+
+namespace ge::testing {
+namespace {
+
+std::unique_ptr<Session> game_over(std::string* stored) {
+    auto game = std::make_unique<Session>();
+    std::string error, message;
+    EXPECT_TRUE(game->read_build_index(error)) << error;
+    game->open_progress(std::make_unique<MemoryStorage>(stored), message);
+    EXPECT_EQ(message, "");
+    return game;
+}
+
+void expect_same(const std::vector<std::string>& resumed, const std::vector<std::string>& live) {
+    ASSERT_EQ(resumed.size(), live.size());
+    int differences = 0;
+    for (std::size_t i = 0; i < live.size() && differences < 5; ++i) {
+        EXPECT_EQ(resumed[i], live[i]);
+        differences += resumed[i] != live[i];
+    }
+}
+
+TEST(Resume, EveryLevelComesBackExactlyFromSeveralPointsOfItsWalkthrough) {
+    struct Level {
+        const char* scene;
+        const char* script;
+    };
+    const Level levels[] = {{"castle_first", "castle_first/walkthrough.play"},
+                            {"castle_second", "castle_second/walkthrough.play"},
+                            {"park", "park/walkthrough.play"},
+                            {"house", "house/walkthrough.play"}};
+    for (const Level& level : levels) {
+        play::ParseResult parsed =
+            play::load_script(std::string(GE_SOURCE_DIR) + "/tests/scripts/" + level.script);
+        ASSERT_TRUE(parsed.ok()) << level.script;
+        const std::size_t lines = parsed.script.commands.size();
+        for (double part : {0.2, 0.5, 0.75}) {
+            SCOPED_TRACE(std::string(level.scene) + " after " +
+                         std::to_string(static_cast<int>(part * 100)) + "% of the walkthrough");
+            play::Script script = parsed.script;
+            script.commands.resize(static_cast<std::size_t>(lines * part));
+            std::string stored;
+            std::vector<std::string> live;
+            {
+                auto game = game_over(&stored);
+                play::Runner runner(game->engine());
+                const play::RunResult played = runner.run(script);
+                ASSERT_TRUE(played.ok()) << played.failures.front();
+                EXPECT_EQ(game->progress().quit(), "");
+                live = game_state(game->engine());
+            }
+            auto game = game_over(&stored);
+            LoadReport report;
+            ASSERT_TRUE(game->engine().load_scene("level_select", report)) << report.text();
+            std::string error;
+            ASSERT_TRUE(game->progress().resume(level.scene, error)) << error;
+            expect_same(game_state(game->engine()), live);
+        }
+    }
+}
+
+// What the player's store says for each journal that no longer fits its scene.
+TEST(Resume, ARunTheSceneRefusesStartsTheLevelFreshAndKeepsTheBestTimes) {
+    std::string stored;
+    {
+        auto game = game_over(&stored);
+        play::Runner runner(game->engine());
+        play::ParseResult parsed = play::parse_script(
+            "scene castle_first\npress Close_Instruction_Panel\ntap Ladder_Obj\nquit\n", "t");
+        ASSERT_TRUE(runner.run(parsed.script).ok());
+    }
+    const std::string kept = R"("levels":{"park":{"best_time":80.0,"escaped":true}})";
+    stored.replace(stored.find("\"levels\":{}"), 11, kept);
+    struct Case {
+        const char* change;
+        const char* into;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"\"Ladder_Obj\"", "\"Ladder_Gone\"", "it names Ladder_Gone, which the scene lacks"},
+        {"\"Ladder_Obj\"", "\"Sword_1_Obj\"", "press 2 now lands on Ladder_Obj, not Sword_1_Obj"},
+        {"\"screen\":\"", "\"screen\":\"0", "it does not come back to the screen it was saved on"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.into);
+        std::string changed = stored;
+        changed.replace(changed.find(c.change), std::string(c.change).size(), c.into);
+        auto game = game_over(&changed);
+        std::string error;
+        EXPECT_FALSE(game->progress().resume("castle_first", error));
+        EXPECT_EQ(error, "progress: the saved run of castle_first is refused: " +
+                             std::string(c.message) + "; the level starts fresh");
+        EXPECT_EQ(game->engine().scene()->name, "castle_first");
+        EXPECT_TRUE(game->engine().scene()->find("InstructiON")->active_self());
+        ASSERT_NE(game->progress().level("park"), nullptr);
+        EXPECT_EQ(game->progress().level("park")->best_time, 80.0);
+        EXPECT_EQ(changed.find("Ladder"), std::string::npos) << "the refused run is dropped";
+    }
+}
+
+TEST(Resume, ThereIsNothingToResumeWithoutASavedRun) {
+    std::string stored;
+    auto game = game_over(&stored);
+    std::string error;
+    EXPECT_FALSE(game->progress().resume("park", error));
+    EXPECT_EQ(error, "there is no saved run of park");
+}
+
+// The play script's `quit` saves as a closing window does and `resume` continues the run.
+TEST(Resume, APlayScriptQuitsAndAnotherResumes) {
+    std::string stored;
+    {
+        auto game = game_over(&stored);
+        play::Runner runner(game->engine());
+        auto parsed = play::parse_script(
+            "scene castle_first\npress Close_Instruction_Panel\ntap Ladder_Obj\nquit\ntap x\n",
+            "t");
+        const play::RunResult result = runner.run(parsed.script);
+        ASSERT_EQ(result.failures.size(), 1u);
+        EXPECT_EQ(result.failures[0], "t:5: the game has ended (quit) before this line");
+        EXPECT_TRUE(game->engine().headless_host().quit_requested);
+    }
+    auto game = game_over(&stored);
+    play::Runner runner(game->engine());
+    auto parsed = play::parse_script(
+        "scene level_select\nresume castle_first\nexpect slots \"Ladder_Icon 2\"\nresume park\n",
+        "t");
+    const play::RunResult result = runner.run(parsed.script);
+    ASSERT_EQ(result.failures.size(), 1u);
+    EXPECT_EQ(result.failures[0],
+              "t:4: expected the saved run of park to resume, found there is no saved run of park");
+}
+
+}  // namespace
+}  // namespace ge::testing
