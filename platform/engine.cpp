@@ -114,7 +114,7 @@ void Engine::run_for_components(void (Component::*step)()) {
     if (!scene_) return;
     Scene* scene = scene_.get();
     for (SceneObject* object : scene->all_objects()) {
-        if (!object->active_in_hierarchy()) continue;
+        if (object->components().empty() || !object->active_in_hierarchy()) continue;
         // Index loop: a step may add components to its own object.
         for (std::size_t i = 0; i < object->components().size(); ++i) {
             Component* c = object->components()[i].get();
@@ -231,7 +231,7 @@ void Engine::advance_fades(double scaled_dt, double unscaled_dt) {
 }
 
 void Engine::end_of_frame() {
-    if (scene_) {
+    if (scene_ && scene_->any_destroy_pending()) {
         for (SceneObject* o : scene_->all_objects()) {
             if (!o->destroy_pending()) continue;
             if (press_object_ == o) press_object_ = nullptr;

@@ -49,13 +49,49 @@ SceneObject* hover_target(SceneObject* from) {
 
 }  // namespace
 
+namespace {
+
+// The topmost graphic taking hits in one UI root's subtree, walking its draw order backwards
+// (children draw after their parent's own graphics); scene sprites and particles take none.
+SceneObject* topmost_hit(SceneObject& o, Vec2 at) {
+    if (!o.active_self()) return nullptr;
+    const auto& children = o.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (SceneObject* hit = topmost_hit(**it, at)) return hit;
+    const auto& components = o.components();
+    for (auto it = components.rbegin(); it != components.rend(); ++it) {
+        const Component* c = it->get();
+        if (!c->enabled) continue;
+        bool takes_hits = false;
+        if (auto* image = dynamic_cast<const UiImage*>(c))
+            takes_hits = image->raycast_target;
+        else if (auto* label = dynamic_cast<const TextLabel*>(c))
+            takes_hits = label->raycast_target;
+        if (takes_hits && o.rect().contains(at)) return &o;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// What the draw list would hit, topmost first, without making the draw list: the UI roots in
+// the order they draw (layer, order, then scene order), from the last one drawn.
 SceneObject* Engine::hit_test(Vec2 canvas) const {
     if (!scene_) return nullptr;
-    DrawList list;
-    draw(list);
-    for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (it->takes_hits && (it->object ? it->object->rect() : it->rect).contains(canvas))
-            return const_cast<SceneObject*>(it->object);
+    struct Root {
+        int layer;
+        int order;
+        SceneObject* object;
+    };
+    std::vector<Root> roots;
+    roots.reserve(scene_->roots().size());
+    for (SceneObject* root : scene_->roots())
+        roots.push_back({std::max(0, scene_->layer_index(root->layer)), root->order, root});
+    std::stable_sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    });
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+        if (SceneObject* hit = topmost_hit(*it->object, canvas)) return hit;
     return nullptr;
 }
 

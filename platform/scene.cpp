@@ -21,6 +21,7 @@ int Scene::layer_index(std::string_view layer) const {
 SceneObject& Scene::create(std::string name, SceneObject* parent) {
     owned_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
     SceneObject* object = owned_.back().get();
+    order_changed();
     if (parent) {
         object->parent_ = parent;
         parent->children_.push_back(object);
@@ -67,18 +68,30 @@ SceneObject* Scene::find(std::string_view name) const {
     return nullptr;
 }
 
+namespace {
+void add_in_order(SceneObject* o, std::vector<SceneObject*>& out) {
+    out.push_back(o);
+    for (SceneObject* child : o->children()) add_in_order(child, out);
+}
+}  // namespace
+
 std::vector<SceneObject*> Scene::all_objects() const {
-    std::vector<SceneObject*> out;
-    out.reserve(owned_.size());
-    std::function<void(SceneObject*)> walk = [&](SceneObject* o) {
-        out.push_back(o);
-        for (SceneObject* child : o->children()) walk(child);
-    };
-    for (SceneObject* root : roots_) walk(root);
-    return out;
+    if (!order_known_) {
+        order_.clear();
+        order_.reserve(owned_.size());
+        for (SceneObject* root : roots_) add_in_order(root, order_);
+        order_known_ = true;
+    }
+    return order_;
+}
+
+bool Scene::any_destroy_pending() const {
+    return std::any_of(owned_.begin(), owned_.end(),
+                       [](const auto& o) { return o->destroy_pending_; });
 }
 
 void Scene::remove_from_roots(SceneObject* o) {
+    order_changed();
     roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
 }
 
@@ -86,6 +99,7 @@ void Scene::collect_destroyed() {
     bool any = std::any_of(owned_.begin(), owned_.end(),
                            [](const auto& o) { return o->destroy_pending_; });
     if (!any) return;
+    order_changed();
     for (auto& object : owned_) {
         if (!object->destroy_pending_) continue;
         for (const auto& component : object->components_)

@@ -42,6 +42,9 @@ class Scene {
 
     // Takes objects whose destroy is pending (with their descendants) out of the scene.
     void collect_destroyed();
+    bool any_destroy_pending() const;
+    // The hierarchy order changed (an object made, moved, reordered or taken out).
+    void order_changed() { order_known_ = false; }
     // Holds a component taken off its object until the scene goes.
     void keep_removed(std::unique_ptr<Component> component);
 
@@ -55,6 +58,8 @@ class Scene {
     std::vector<std::unique_ptr<SceneObject>> destroyed_;
     std::vector<std::unique_ptr<Component>> removed_;
     std::vector<SceneObject*> roots_;
+    mutable std::vector<SceneObject*> order_;  // every object in hierarchy order, when known
+    mutable bool order_known_ = false;
 };
 
 }  // namespace ge

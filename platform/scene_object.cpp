@@ -40,6 +40,7 @@ void SceneObject::set_parent(SceneObject* parent) {
         scene_->remove_from_roots(this);
     }
     parent_ = parent;
+    scene_->order_changed();
     if (parent_) {
         parent_->children_.push_back(this);
     } else {
@@ -57,6 +58,7 @@ std::size_t SceneObject::sibling_index() const {
 
 void SceneObject::set_sibling_index(std::size_t index) {
     auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+    scene_->order_changed();
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     siblings.insert(
         siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
