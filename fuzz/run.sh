@@ -24,10 +24,13 @@ cmake --build "$build" -j "${GE_JOBS:-$(nproc)}" --target "${targets[@]/%/_fuzze
 seeds() {
   case "$1" in
     scene_reader | scene_play)
-      ls content/scenes/*.json content/scenes/parts/*.json tests/scripts/broken/content/scenes/*.json ;;
+      ls content/scenes/*.json content/scenes/parts/*.json tests/scripts/broken/content/scenes/*.json \
+        fuzz/seeds/scenes/*.json ;;
     play_script_parser | play_script_runner) find tests/scripts -name '*.play' ;;
-    content_files) ls content/settings.json content/scenes/build_index.json content/sounds/sounds.json ;;
-    sound_recipes) ls content/sounds/sounds.json ;;
+    content_files)
+      ls content/settings.json content/scenes/build_index.json content/sounds/sounds.json \
+        fuzz/seeds/content_files/*.json ;;
+    sound_recipes) ls content/sounds/sounds.json fuzz/seeds/sound_recipes/*.json ;;
   esac
 }
 
