@@ -14,34 +14,40 @@ std::string number(float v) {
 }
 }  // namespace
 
+void HeadlessHost::record(std::string request) {
+    // The hover sets the cursor every frame: one line until it changes.
+    if (request.starts_with("cursor ") && !requests.empty() && requests.back() == request) return;
+    if (requests.size() >= 2 * kKeptRequests)
+        requests.erase(requests.begin(), requests.begin() + static_cast<long>(kKeptRequests));
+    requests.push_back(std::move(request));
+}
+
 void HeadlessHost::play(std::string_view clip, std::string_view group, bool loop) {
-    requests.push_back("play " + std::string(clip) + " " + std::string(group) +
-                       (loop ? " loop" : ""));
+    record("play " + std::string(clip) + " " + std::string(group) + (loop ? " loop" : ""));
 }
 
 void HeadlessHost::stop(std::string_view clip, std::string_view group) {
-    requests.push_back("stop " + std::string(clip) + " " + std::string(group));
+    record("stop " + std::string(clip) + " " + std::string(group));
 }
 
 void HeadlessHost::set_mixer_parameter(std::string_view group, std::string_view parameter,
                                        float decibels) {
-    requests.push_back("mixer " + std::string(group) + " " + std::string(parameter) + " " +
-                       number(decibels));
+    record("mixer " + std::string(group) + " " + std::string(parameter) + " " + number(decibels));
 }
 
 void HeadlessHost::set_cursor(const Sprite* texture, Vec2 hot_spot, CursorMode mode) {
-    requests.push_back("cursor " + (texture ? texture->name : std::string("default")) + " " +
-                       number(hot_spot.x) + "," + number(hot_spot.y) + " " +
-                       (mode == CursorMode::automatic ? "auto" : "software"));
+    record("cursor " + (texture ? texture->name : std::string("default")) + " " +
+           number(hot_spot.x) + "," + number(hot_spot.y) + " " +
+           (mode == CursorMode::automatic ? "auto" : "software"));
 }
 
 void HeadlessHost::open_link(std::string_view url) {
-    requests.push_back("link " + std::string(url));
+    record("link " + std::string(url));
 }
 
 void HeadlessHost::quit() {
     quit_requested = true;
-    requests.push_back("quit");
+    record("quit");
 }
 
 }  // namespace ge

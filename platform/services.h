@@ -103,8 +103,14 @@ class HeadlessHost : public SoundService,
     void open_link(std::string_view url) override;
     void quit() override;
 
+    // Every request in order, a cursor set again unchanged once; only the newest are kept (at
+    // least kKeptRequests), so hours of headless play stay in bounded memory.
+    static constexpr std::size_t kKeptRequests = 10000;
     std::vector<std::string> requests;
     bool quit_requested = false;
+
+  private:
+    void record(std::string request);
 };
 
 }  // namespace ge

@@ -35,6 +35,7 @@ class TextCache {
     // Textures kept, and their pixels' bytes.
     std::size_t textures() const { return textures_.size(); }
     std::size_t bytes() const { return textures_.bytes(); }
+    std::size_t fonts() const { return fonts_.size(); }  // font sizes open
 
   private:
     TTF_Font* font(int pixels);

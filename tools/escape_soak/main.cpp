@@ -1,12 +1,13 @@
 // escape-soak SCENE [--minutes N] [--web] [--allow MB] [--seed S]
 // Random play (the monkey's) for N minutes of game time, every frame drawn as a front-end draws
 // it: by the desktop's renderer onto a small software canvas, or (--web) exported for the page
-// as the web core does. Prints the memory (resident set) and what the caches hold after each
-// minute; exits 1 when the last minute's memory is more than --allow MB above the first
+// as the web core does. Prints the heap in use, the resident set and what the caches hold after
+// each minute; exits 1 when the last minute's heap is more than --allow MB above the first
 // minute's, or when the texts or strings kept pile up.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,12 @@ constexpr const char* kUsage =
 
 // Far more than a scene draws in the seconds the caches keep, far less than an hour of clocks.
 constexpr std::size_t kMostKept = 600;
+
+// The heap in use: what the program holds, without what the allocator keeps for reuse.
+double heap_mb() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / 1048576.0;
+}
 
 double resident_mb() {
     std::ifstream statm("/proc/self/statm");
@@ -55,13 +62,14 @@ class SoftwareCanvas {
     std::size_t text_textures() const { return renderer_->texts().textures(); }
     // "sprites 120 (3.1 MB), texts 14 (0.2 MB)": what the renderer's caches hold.
     std::string caches() const {
-        char line[160];
+        char line[200];
         std::snprintf(line, sizeof line,
-                      "sprite textures %zu (%.1f MB), text textures %zu (%.1f MB)",
+                      "sprite textures %zu (%.1f MB), text textures %zu (%.1f MB), %zu font sizes",
                       renderer_->sprites().textures(),
                       static_cast<double>(renderer_->sprites().bytes()) / 1048576.0,
                       renderer_->texts().textures(),
-                      static_cast<double>(renderer_->texts().bytes()) / 1048576.0);
+                      static_cast<double>(renderer_->texts().bytes()) / 1048576.0,
+                      renderer_->texts().fonts());
         return line;
     }
     void draw(const ge::Engine& engine) {
@@ -139,15 +147,15 @@ int main(int argc, char** argv) {
     for (long minute = 1; minute <= minutes && report.ok(); ++minute) {
         const double until = engine.unscaled_time() + 60.0;
         while (engine.unscaled_time() < until && report.ok()) report = monkey.go_on(50);
-        const double mb = resident_mb();
+        const double mb = heap_mb();
         if (minute == 1) first = mb;
         const std::string held =
             web ? std::to_string(draw.strings()) + " strings" : canvas->caches();
         std::printf(
-            "escape-soak: %s%s, minute %ld: %.1f MB (%+.1f MB since minute 1); %s, %zu "
-            "log lines\n",
+            "escape-soak: %s%s, minute %ld: heap %.1f MB (%+.1f MB since minute 1), "
+            "resident %.1f MB; %s, %zu log lines\n",
             scene.c_str(), web ? " (web core)" : " (desktop renderer)", minute, mb, mb - first,
-            held.c_str(), engine.log().size());
+            resident_mb(), held.c_str(), engine.log().size());
         std::fflush(stdout);
         // What must stay bounded whatever the play: the texts and strings of the last seconds.
         const std::size_t kept =
@@ -158,11 +166,12 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (std::getenv("GE_SOAK_LIVE")) std::_Exit(0);  // a heap profiler sees what is live now
     if (!report.ok()) {
         std::fprintf(stderr, "escape-soak: %s\n", report.faults.front().c_str());
         return 1;
     }
-    const double growth = resident_mb() - first;
+    const double growth = heap_mb() - first;
     if (growth > allow) {
         std::fprintf(stderr,
                      "escape-soak: memory grew %.1f MB after the first minute (allowed %.1f)\n",
