@@ -45,10 +45,14 @@ TextCache::~TextCache() {
 TTF_Font* TextCache::font(int pixels) {
     if (auto it = fonts_.find(pixels); it != fonts_.end()) return it->second;
     if (font_failed_) return nullptr;
-    TTF_Font* f = TTF_OpenFont(font_file_.string().c_str(), pixels);
+    // Only a regular file: a FIFO in its place would wait for ever.
+    std::error_code ec;
+    const bool regular = std::filesystem::is_regular_file(font_file_, ec);
+    TTF_Font* f = regular ? TTF_OpenFont(font_file_.string().c_str(), pixels) : nullptr;
     if (!f) {
         std::fprintf(stderr, "escape: font %s: %s; texts are not drawn\n",
-                     font_file_.string().c_str(), TTF_GetError());
+                     font_file_.string().c_str(),
+                     regular ? TTF_GetError() : "not a regular file");
         font_failed_ = true;
         return nullptr;
     }
