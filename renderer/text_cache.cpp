@@ -51,8 +51,7 @@ TTF_Font* TextCache::font(int pixels) {
     TTF_Font* f = regular ? TTF_OpenFont(font_file_.string().c_str(), pixels) : nullptr;
     if (!f) {
         std::fprintf(stderr, "escape: font %s: %s; texts are not drawn\n",
-                     font_file_.string().c_str(),
-                     regular ? TTF_GetError() : "not a regular file");
+                     font_file_.string().c_str(), regular ? TTF_GetError() : "not a regular file");
         font_failed_ = true;
         return nullptr;
     }
