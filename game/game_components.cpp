@@ -4,6 +4,7 @@
 #include "levels/castle_second/mainscript_castle_v2.h"
 #include "levels/fixture/fixture_level.h"
 #include "levels/framework/fade.h"
+#include "levels/framework/hint_panel.h"
 #include "levels/house/inventory_list.h"
 #include "levels/park/park_main_script.h"
 #include "prototypes/prototypes.h"
@@ -14,6 +15,7 @@ namespace ge {
 
 void register_game_components(ComponentRegistry& registry) {
     registry.add<fade>();
+    registry.add<Hint_Panel>();
     // The levels, one line each.
     registry.add<Fixture_Level>();
     registry.add<Main_Script>();

@@ -12,7 +12,15 @@ namespace ge {
 
 class Engine;
 class FieldBase;
+class Scene;
 class SceneObject;
+
+// What a component finds wrong with its scene once every field is wired.
+struct WiringProblem {
+    std::string key;      // after the component's own key: "hints[2]"
+    std::string message;  // what is wrong
+    bool operator==(const WiringProblem&) const = default;
+};
 
 class Component {
   public:
@@ -35,6 +43,11 @@ class Component {
     // Runs once after construction, before the scene wires fields: a component whose fields
     // come from its own tables (a level's rows) declares them here.
     virtual void declare_fields() {}
+
+    // Runs once the scene has wired every field and binding: what the scene lacks that the
+    // fields alone cannot say (a row naming an object the scene does not have). Any problem
+    // fails the load.
+    virtual std::vector<WiringProblem> check_wiring(const Scene&) { return {}; }
 
     // A copy for SceneObject copies; components that cannot be copied return nullptr.
     virtual std::unique_ptr<Component> clone() const { return nullptr; }

@@ -55,6 +55,9 @@ std::unique_ptr<Scene> SceneReader::read(const json& doc) {
     }
     for (auto& pending : bindings_) resolve_bindings(pending);
     for (auto& pending : scripts_) resolve_fields(pending);
+    for (auto& pending : scripts_)
+        for (const WiringProblem& problem : pending.script->check_wiring(*scene_))
+            fail(pending.key + "." + problem.key, problem.message);
     if (!report_.ok()) return nullptr;
     return scene;
 }

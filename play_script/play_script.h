@@ -68,6 +68,7 @@ struct Command {
         key,         // target: key name ("space"), down for the next frame
         resume,      // target: scene name or build index whose saved run is resumed
         quit,        // the game ends as when its window closes, saving first
+        follow_hints,  // the level's current hint's action, again and again, to the finish
     };
     Kind kind = Kind::wait;
     int line = 0;
@@ -108,6 +109,9 @@ struct ParseResult {
 ParseResult parse_script(std::string_view text, const std::string& file);
 // Reads and parses a script file; an unreadable file is an error on line 0.
 ParseResult load_script(const std::filesystem::path& file);
+
+// What a line expects, as its failure says it: "to tap Barrel_Obj".
+std::string expected_of(const Command& command);
 
 // The condition as a script writes it: `not text Your_Best_Time "Your Best Time is  *"`.
 std::string describe(const Condition& condition);
@@ -189,6 +193,11 @@ class Runner {
     static constexpr int kUntilTries = 12;
     static constexpr double kUntilSpacing = 0.5;  // seconds between tries
     static constexpr int kSeekPresses = 40;
+    // `follow hints`: how long to wait for a hint or the finish when none applies, and how many
+    // times a hint may come back (after its action, straight away or later) before the level is
+    // taken to be going round in circles.
+    static constexpr double kHintWaitLimit = 10.0;  // seconds
+    static constexpr int kHintReturns = 3;
     // However its lines add up, a script ends after 4 hours of frames, never running on for days.
     static constexpr long kLongestScriptFrames = 4L * 3600 * 60;
 
@@ -261,6 +270,7 @@ class Runner {
     std::optional<Outcome> seek(const std::string& name);
     Outcome screenshot(const std::string& file);
     Outcome expect(const Condition& condition);
+    std::optional<Outcome> follow_hints(const Command& command);
     void wait_frames(long frames) { waits_ += std::max(0L, frames); }
     std::size_t queued_frames() const { return touches_.size() + waits_; }
 
@@ -283,6 +293,19 @@ class Runner {
     std::uint64_t log_match_end_ = 0;  // just past the line the last log check matched
     bool stop_requested_ = false;
     bool quit_ = false;  // the script's `quit` ended the game
+
+    // `follow hints`: the hint whose action is playing, and the line of it being played.
+    struct Following {
+        std::string hint;                    // empty until the level is first asked
+        Script action;                       // a copy: the level's own may go with its scene
+        bool playing = false;                // the action is under way
+        std::size_t next = 0;                // the action's next line
+        const Command* line = nullptr;       // the action's line being played
+        std::string before;                  // the level's state before the action
+        std::map<std::string, int> returns;  // times each hint came back after its action
+        long waited = 0;                     // frames waited for a hint to apply
+    };
+    Following following_;
 };
 
 }  // namespace play

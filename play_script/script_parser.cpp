@@ -307,6 +307,10 @@ Command parse_command(Words& words) {
         command.target = words.name("scene name");
     } else if (verb == "quit") {
         command.kind = CommandKind::quit;
+    } else if (verb == "follow") {
+        if (!words.at("hints")) throw Malformed{"needs `hints`"};
+        words.take("hints");
+        command.kind = CommandKind::follow_hints;
     } else if (verb == "screenshot") {
         command.kind = CommandKind::screenshot;
         command.target = words.name("file name");

@@ -27,7 +27,15 @@ long frames_for(double seconds) {
     return std::lround(seconds / Runner::kFrame);
 }
 
-// The default wording of what a line expected.
+std::string one_line(const std::string& text) {
+    std::string out = text;
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    std::replace(out.begin(), out.end(), '\n', ';');
+    return out;
+}
+
+}  // namespace
+
 std::string expected_of(const Command& c) {
     switch (c.kind) {
         case Kind::scene:
@@ -61,18 +69,11 @@ std::string expected_of(const Command& c) {
             return "the saved run of " + quoted_if_needed(c.target) + " to resume";
         case Kind::quit:
             return "the game to save and end";
+        case Kind::follow_hints:
+            return "the hints to lead to the finish";
     }
     return {};
 }
-
-std::string one_line(const std::string& text) {
-    std::string out = text;
-    while (!out.empty() && out.back() == '\n') out.pop_back();
-    std::replace(out.begin(), out.end(), '\n', ';');
-    return out;
-}
-
-}  // namespace
 
 Runner::Runner(Engine& engine)
     : engine_(&engine), engine_finger_(engine), finger_(&engine_finger_) {}
@@ -95,6 +96,7 @@ void Runner::begin(const Script& script) {
     next_line_ = 0;
     line_ = nullptr;
     state_ = {};
+    following_ = {};
     touches_.clear();
     waits_ = 0;
     frame_owed_ = false;
@@ -179,6 +181,7 @@ bool Runner::advance() {
                 }
                 line_ = &script_.commands[next_line_++];
                 state_ = {};
+                following_ = {};
             }
             if (std::optional<Outcome> outcome = resume(*line_)) finish_line(*line_, *outcome);
         } catch (const std::exception& error) {
@@ -223,6 +226,8 @@ std::optional<Runner::Outcome> Runner::resume(const Command& c) {
             return wait_until(c.condition);
         case Kind::seek:
             return seek(c.target);
+        case Kind::follow_hints:
+            return follow_hints(c);
         default:
             return resume_once(c);
     }
@@ -268,6 +273,7 @@ std::optional<Runner::Outcome> Runner::resume_once(const Command& c) {
             break;
         case Kind::wait_until:
         case Kind::seek:
+        case Kind::follow_hints:
             break;
     }
     if (!outcome.ok || queued_frames() == 0) return outcome;

@@ -3,6 +3,8 @@
 
 #include "levels/castle_first/main_script.h"
 
+#include "levels/castle_first/hints.h"
+
 namespace ge {
 
 Main_Script::Main_Script() {
@@ -280,6 +282,7 @@ Main_Script::Main_Script() {
     disc_appears = {Set(Symbol_Solved),     Show("Star_Bg_Obj"), Show("Star_BG_Particle"),
                     Show("Globe_Particle"), Lock("Symbol_B1"),   Lock("Symbol_B2"),
                     Lock("Symbol_B3")};
+    rules.hints = castle_first_hints(*this);
 }
 
 void Main_Script::name_rows() {

@@ -14,6 +14,10 @@ std::string clock_text(float elapsed_seconds) {
     return std::to_string(total / 60) + "m : " + std::to_string(total % 60) + "s";
 }
 
+std::string hints_used_text(int hints) {
+    return std::to_string(hints) + (hints == 1 ? " hint" : " hints");
+}
+
 bool LevelController::clock_stands_still() const {
     auto shown = [](const Named<SceneObject>& panel) {
         return panel && panel->active_in_hierarchy();
@@ -55,6 +59,7 @@ void LevelController::finish() {
     if (row.earlier_best)
         row.earlier_best->text =
             faster ? "Best of earlier runs:  " + clock_text(static_cast<float>(*faster)) : "";
+    if (row.hints_used) row.hints_used->text = hints_used_text(hints_used);
     apply(row.then);
     if (row.show_time_panel) Time_Notification_Panel->set_active(true);
     if (row.hide_notice) Notification_->set_active(false);

@@ -63,6 +63,7 @@ void LevelController::name_rows() {
     need(rules.finish.first);
     need(rules.finish.best_time);
     need(rules.finish.earlier_best);
+    need(rules.finish.hints_used);
     need(rules.finish.then);
     need(rules.pickup_sound);
     need(rules.zoom_sound);

@@ -11,6 +11,7 @@
 
 #include "levels/framework/inventory_bar.h"
 #include "platform/fields.h"
+#include "play_script/hint_giver.h"
 
 namespace ge {
 
@@ -36,7 +37,7 @@ class FadeAwaySchedule {
     int queued_ = 0;
 };
 
-class LevelController : public InventoryBar {
+class LevelController : public InventoryBar, public play::HintGiver {
   public:
     void start() override;
     void update() override;  // the frame step
@@ -99,6 +100,19 @@ class LevelController : public InventoryBar {
     // Every slot stops taking taps and drags.
     void lock_slots();
 
+    // ---- hints ----
+    // The first row of `rules.hints` that applies now; nullptr when none does or the level is
+    // finished. Its action, read when the scene loaded, is `hint_action(*row)`.
+    const HintRow* current_hint() const;
+    const play::Script& hint_action(const HintRow& row) const;
+    // A press of the hint button: the nudge, then the answer on the same step; counted.
+    std::string ask_hint();
+    int hints_used = 0;
+    Current hint_for_script() const override;
+    bool escaped() const override { return finished; }
+    std::string state_fingerprint() const override;
+    std::vector<WiringProblem> check_wiring(const Scene& scene) override;
+
   protected:
     // The operations every level has, plus those generated from its rows. A level's own
     // operations() returns level_operations().with(its puzzle operations).
@@ -108,6 +122,8 @@ class LevelController : public InventoryBar {
     virtual void level_frame_step() {}
 
   private:
+    std::vector<play::Script> hint_actions_;  // one per hint row, read at load
+    const HintRow* last_hint_ = nullptr;      // the step the last press was about
     FadeAwaySchedule fade_aways_;
     double started_at_ = 0.0;     // the game clock at start-up
     double stood_still_ = 0.0;    // seconds the clock stood still since
@@ -127,5 +143,7 @@ void fade_notice_group(UiImage& notif, UiImage& slots, TextLabel& status, UiImag
 
 // "Xm : Ys" for seconds elapsed, from the total rounded to whole seconds.
 std::string clock_text(float elapsed_seconds);
+// "1 hint", "2 hints": the finish panel's count of hints used.
+std::string hints_used_text(int hints);
 
 }  // namespace ge

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/framework/hints.h"
 #include "levels/framework/rows.h"
 
 namespace ge {
@@ -31,6 +32,7 @@ struct LevelRules {
     std::vector<StaticViewRow> static_views{};  // what a tap on a slot opens
     std::vector<NamedAction> handlers{};        // sound handlers, panels
     FinishRow finish{};
+    std::vector<HintRow> hints{};  // earliest unsolved step first
 
     // ---- sounds and hooks ----
     Named<AudioSource> pickup_sound{};  // played by every pickup

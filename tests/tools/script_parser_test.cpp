@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "walk.play:1: screenshot: file \"shots/../../shot.png\" must be a relative "
                       "path inside the screenshot folder"},
         MalformedCase{"scene", "walk.play:1: scene: missing build index or scene name"},
+        MalformedCase{"follow", "walk.play:1: follow: needs `hints`"},
+        MalformedCase{"follow hints now", "walk.play:1: follow: unexpected \"now\""},
         // Absurd numbers: each a clear error, never a wait without end or a drag to infinity.
         MalformedCase{"wait 1e15", "walk.play:1: wait: seconds must be at most 3600 (an hour)"},
         MalformedCase{"wait 1e300", "walk.play:1: wait: seconds must be at most 3600 (an hour)"},
@@ -125,11 +127,12 @@ TEST(PlayScriptParser, ReadsEveryCommandOfTheFormat) {
         "tap at 960 540\n"
         "drag from 300 900 to 960.5 400\n"
         "expect slots \"Key_Icon\" - \"-\"\n"
-        "expect tint Light_Overlay 0 0 0 128\n",
+        "expect tint Light_Overlay 0 0 0 128\n"
+        "follow hints\n",
         "walk.play");
     ASSERT_TRUE(parsed.ok()) << parsed.errors[0].text();
     const auto& c = parsed.script.commands;
-    ASSERT_EQ(c.size(), 24u);
+    ASSERT_EQ(c.size(), 25u);
     using K = Command::Kind;
     using C = Condition::Kind;
 
@@ -172,6 +175,7 @@ TEST(PlayScriptParser, ReadsEveryCommandOfTheFormat) {
     EXPECT_EQ(c[21].kind, K::drag_from);
     EXPECT_EQ(c[21].point, (ge::Vec2{300, 900}));
     EXPECT_EQ(c[21].end, (ge::Vec2{960.5f, 400}));
+    EXPECT_EQ(c[24].kind, K::follow_hints);
     // A bare - is a blank slot; a quoted "-" is a sprite of that name.
     EXPECT_EQ(c[22].condition.slots, (std::vector<std::string>{"Key_Icon", "", "-"}));
     EXPECT_EQ(c[23].condition.kind, C::tint);

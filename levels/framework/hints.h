@@ -1,0 +1,42 @@
+#pragma once
+// Hint rows: what a stuck player is told, step by step. The level's table lists its steps
+// earliest first; the first row whose condition holds is the hint. A row says when it applies
+// (on the level's own state: flags, items held, objects shown), a nudge that names where to
+// look, the answer, and the action that solves the step as play-script lines:
+//     HintRow{.name = "Hang the barrel",
+//             .unless = {&Barrel_Placed},
+//             .holding = {"Barrel_Icon"},
+//             .nudge = "The chain in the dark room wants some weight.",
+//             .answer = "Hang the barrel on the hook of the chain.",
+//             .action = {"seek ph_1", "drag \"Barrel_Icon\" to ph_1"}}
+
+#include <string>
+#include <vector>
+
+#include "levels/framework/steps.h"
+
+namespace ge {
+
+struct HintRow {
+    std::string name{};  // the step, for messages and scene notes: "Hang the barrel"
+    // When it applies: every flag of `needs` set and none of `unless`, every icon of `holding`
+    // in the bar and none of `not_holding`, every object of `shown` shown (itself, whichever
+    // room is on screen) and none of `hidden`, and `when`, if any, true.
+    std::vector<const bool*> needs{};
+    std::vector<const bool*> unless{};
+    std::vector<Named<UiImage>> holding{};
+    std::vector<Named<UiImage>> not_holding{};
+    std::vector<Named<SceneObject>> shown{};
+    std::vector<Named<SceneObject>> hidden{};
+    Condition when{};
+    std::string nudge{};                // first press on the step
+    std::string answer{};               // second press on the same step
+    std::vector<std::string> action{};  // play-script lines that solve the step
+};
+
+// What the hint panel says when no row applies.
+inline constexpr const char* kNoHintText = "Look around: something here has changed.";
+// What it says once the level is finished.
+inline constexpr const char* kEscapedHintText = "You are out: the way is open.";
+
+}  // namespace ge
