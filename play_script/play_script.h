@@ -52,22 +52,22 @@ struct Condition {
 
 struct Command {
     enum class Kind {
-        scene,       // target: build index or scene name
-        tap,         // target: object name
-        tap_at,      // point: canvas position
-        tap_slot,    // target: sprite shown by the slot
-        press,       // target: operation name
-        drag_to,     // target: sprite shown by the slot (or an object name), to: object name
-        drag_by,     // target: as drag_to, offset
-        drag_from,   // point to end: canvas positions
-        wait,        // seconds
-        wait_until,  // condition
-        seek,        // target: object or operation name
-        expect,      // condition
-        screenshot,  // target: file, relative to the screenshot folder
-        key,         // target: key name ("space"), down for the next frame
-        resume,      // target: scene name or build index whose saved run is resumed
-        quit,        // the game ends as when its window closes, saving first
+        scene,         // target: build index or scene name
+        tap,           // target: object name
+        tap_at,        // point: canvas position
+        tap_slot,      // target: sprite shown by the slot
+        press,         // target: operation name
+        drag_to,       // target: sprite shown by the slot (or an object name), to: object name
+        drag_by,       // target: as drag_to, offset
+        drag_from,     // point to end: canvas positions
+        wait,          // seconds
+        wait_until,    // condition
+        seek,          // target: object or operation name
+        expect,        // condition
+        screenshot,    // target: file, relative to the screenshot folder
+        key,           // target: key name ("space"), down for the next frame
+        resume,        // target: scene name or build index whose saved run is resumed
+        quit,          // the game ends as when its window closes, saving first
         follow_hints,  // the level's current hint's action, again and again, to the finish
     };
     Kind kind = Kind::wait;

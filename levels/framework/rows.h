@@ -130,7 +130,7 @@ struct FinishRow {
     Named<TextLabel> best_time{"Your_Best_Time"};  // the line that repeats the clock
     // Below it, the best time of earlier runs when one was faster; empty otherwise.
     Named<TextLabel> earlier_best{"Earlier_Best_Time"};
-    Named<TextLabel> hints_used{"Hints_Used"};     // "2 hints", beside the time
+    Named<TextLabel> hints_used{"Hints_Used"};  // "2 hints", beside the time
     Steps then{};
     bool show_time_panel = true;  // `Time_Notification_Panel`
     bool hide_notice = true;      // `Notification_`
