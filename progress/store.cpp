@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/content_file.h"
@@ -47,11 +48,12 @@ double number(const json& value, const std::string& where, double low, double hi
     return n;
 }
 
-long whole(const json& value, const std::string& where, long low, long high) {
+std::int64_t whole(const json& value, const std::string& where, std::int64_t low,
+                   std::int64_t high) {
     if (!value.is_number_integer()) throw Refused{where, "not a whole number"};
     const auto n = value.get<std::int64_t>();
     if (n < low || n > high) throw Refused{where, "out of range (" + value.dump() + ")"};
-    return static_cast<long>(n);
+    return n;
 }
 
 std::string text(const json& value, const std::string& where) {
@@ -87,7 +89,8 @@ LevelRecord read_level(const json& value, const std::string& where) {
 TimeBase read_start(const json& value, const std::string& where) {
     check_keys(value, where, {"frame", "time", "unscaled_time", "time_scale", "random"});
     TimeBase base;
-    base.frame = whole(member(value, where, "frame"), path(where, "frame"), 0, 1L << 40);
+    base.frame = static_cast<long>(whole(member(value, where, "frame"), path(where, "frame"), 0,
+                                         std::numeric_limits<long>::max()));
     base.time = number(member(value, where, "time"), path(where, "time"), 0, 1e9);
     base.unscaled_time =
         number(member(value, where, "unscaled_time"), path(where, "unscaled_time"), 0, 1e9);
@@ -116,7 +119,7 @@ JournalEntry read_entry(const json& entry, const std::string& where) {
     if (entry[0].is_number()) {  // [count, dt]
         expect_size(2);
         e.kind = JournalEntry::Kind::frames;
-        e.count = whole(entry[0], path(where, 0), 1, 1L << 31);
+        e.count = static_cast<long>(whole(entry[0], path(where, 0), 1, 1LL << 30));
         e.dt = number(entry[1], path(where, 1), 0.0, kLongestStoredFrame);
         return e;
     }
@@ -191,7 +194,8 @@ bool read_store(std::string_view text_in, const std::set<std::string, std::less<
         check_keys(doc, "", {"game", "version", "sound", "levels", "runs"});
         if (member(doc, "(top)", "game") != "Great Escape")
             throw Refused{"game", "not the store of this game"};
-        const long version = whole(member(doc, "(top)", "version"), "version", 0, 1L << 30);
+        const std::int64_t version =
+            whole(member(doc, "(top)", "version"), "version", 0, 1LL << 30);
         if (version != kStoreVersion)
             throw Refused{"version", "version " + std::to_string(version) + ", not " +
                                          std::to_string(kStoreVersion)};

@@ -2,10 +2,11 @@
 // Real time for the game: each frame's elapsed seconds (a long stall counts as a short step),
 // pacing where the display does not wait for vsync, and frame statistics for --stats.
 
-#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
+
+#include "platform/fixed_steps.h"
 
 namespace ge::desktop {
 
@@ -38,23 +39,6 @@ class TimeHistogram {
   private:
     std::vector<long> bins_ = std::vector<long>(kBins, 0);
     long count_ = 0;
-};
-
-// Real time turned into whole game frames of 1/60 s, the rest carried to the next display
-// frame: the game steps as a play script does, so a run's journal stays small and replays
-// exactly whatever the display's rate.
-class FixedSteps {
-  public:
-    static constexpr double kStep = 1.0 / 60.0;
-    int take(double elapsed) {
-        carry_ += elapsed;
-        const int steps = static_cast<int>(carry_ / kStep + 1e-6);
-        carry_ = std::max(0.0, carry_ - steps * kStep);
-        return steps;
-    }
-
-  private:
-    double carry_ = 0.0;
 };
 
 class FrameStats {

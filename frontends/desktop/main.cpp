@@ -84,14 +84,14 @@ int main(int argc, char** argv) {
         status = play_script_in_window(game, window, renderer, host, input, options, stats);
     } else {
         FrameClock clock;
-        FixedSteps steps;
+        ge::FixedSteps steps;
         while (!host.quit_requested() && (options.frames == 0 || stats.frames() < options.frames)) {
             // ---- update ----
             stats.begin();
             for (SDL_Event e; SDL_PollEvent(&e);)
                 host.act(input.handle(e, window.pointing()), window);
             for (int n = steps.take(clock.tick()); n > 0; --n)
-                game.engine().step(FixedSteps::kStep);
+                game.engine().step(ge::FixedSteps::kStep);
 
             // ---- draw ----
             show_frame(window, renderer, game.engine(), host.cursor);

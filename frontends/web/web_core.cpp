@@ -6,12 +6,16 @@
 #include <emscripten/emscripten.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "frontends/web/core/draw_export.h"
 #include "frontends/web/core/page_host.h"
+#include "frontends/web/core/page_storage.h"
 #include "game/session.h"
+#include "platform/fixed_steps.h"
 #include "play_script/play_script.h"
+#include "progress/progress.h"
 
 namespace {
 
@@ -26,6 +30,9 @@ struct Core {
     web::DriverFinger finger{host};
     std::unique_ptr<play::Runner> runner;
     std::string text;  // the last string handed to the page
+    FixedSteps steps;
+    std::optional<std::string> stored;  // what the page's storage holds, once it has said
+    web::PageStorage* storage = nullptr;
 };
 
 Core& core() {
@@ -34,7 +41,7 @@ Core& core() {
 }
 
 // A fresh session on the content the page wrote into the file system.
-bool new_session(std::string& error) {
+bool new_session(std::string& error, bool with_store = true) {
     Core& c = core();
     c.runner.reset();
     if (c.session) c.host.post(R"({"event": "silence"})");  // the old game's sounds end with it
@@ -45,7 +52,15 @@ bool new_session(std::string& error) {
     c.session = std::make_unique<Session>(paths);
     c.host.install(c.session->engine());
     c.session->engine().log().echo = [](const std::string& line) { core().host.log_line(line); };
-    return c.session->read_build_index(error);
+    c.storage = nullptr;
+    if (!c.session->read_build_index(error)) return false;
+    if (with_store && c.stored) {
+        auto storage = std::make_unique<web::PageStorage>(*c.stored);
+        c.storage = storage.get();
+        std::string message;
+        c.session->open_progress(std::move(storage), message);  // a message goes to the log
+    }
+    return true;
 }
 
 const char* hand_over(std::string text) {
@@ -86,8 +101,10 @@ EMSCRIPTEN_KEEPALIVE void ge_frame(double seconds) {
     if (!engine()) return;
     if (c.runner && !c.runner->finished())
         c.runner->advance();
+    else if (seconds <= 0)
+        engine()->step(0);
     else
-        engine()->step(seconds);
+        for (int n = c.steps.take(seconds); n > 0; --n) engine()->step(FixedSteps::kStep);
     c.draw.fill(engine()->draw_list());
 }
 
@@ -129,7 +146,9 @@ EMSCRIPTEN_KEEPALIVE void ge_key(const char* name) {
 
 // Plays a script on a fresh game, as escape-play does. Returns "" when it started, else the
 // problems of its lines ("FILE:LINE: ...", one a line).
-EMSCRIPTEN_KEEPALIVE const char* ge_script_begin(const char* text, const char* file) {
+// With `with_store` the script plays on the player's store, as the game does.
+EMSCRIPTEN_KEEPALIVE const char* ge_script_begin(const char* text, const char* file,
+                                                 int with_store) {
     play::ParseResult parsed = play::parse_script(text, file);
     if (!parsed.ok()) {
         std::string errors;
@@ -137,7 +156,7 @@ EMSCRIPTEN_KEEPALIVE const char* ge_script_begin(const char* text, const char* f
         return hand_over(errors);
     }
     std::string error;
-    if (!new_session(error))
+    if (!new_session(error, with_store != 0))
         return hand_over(std::string(file) + ": cannot read the build index: " + error);
     Core& c = core();
     c.finger = web::DriverFinger(c.host);
@@ -174,6 +193,35 @@ EMSCRIPTEN_KEEPALIVE const char* ge_script_result() {
 // The game clock: scaled seconds since the game started.
 EMSCRIPTEN_KEEPALIVE double ge_clock() {
     return engine() ? engine()->time() : 0.0;
+}
+
+// What the page's storage holds, before ge_start: from then on the game reads and saves it.
+EMSCRIPTEN_KEEPALIVE void ge_store_set(const char* text) {
+    core().stored = text ? text : "";
+}
+
+// The newest save for the page to write ("" when none), and whether to set the old one aside
+// first (1, once).
+EMSCRIPTEN_KEEPALIVE const char* ge_store_take() {
+    Core& c = core();
+    std::string text = c.storage ? c.storage->take() : std::string();
+    if (!text.empty()) c.stored = text;  // a game started later in this page reads it
+    return hand_over(std::move(text));
+}
+EMSCRIPTEN_KEEPALIVE int ge_store_set_aside() {
+    return core().storage && core().storage->take_set_aside() ? 1 : 0;
+}
+
+// Saves now: the page is being hidden or closed.
+EMSCRIPTEN_KEEPALIVE void ge_save() {
+    if (core().session) core().session->progress().save();
+}
+
+// Resumes the saved run of `scene` at once; "" when it came back, else why not.
+EMSCRIPTEN_KEEPALIVE const char* ge_resume(const char* scene) {
+    std::string error = "no game";
+    if (core().session && core().session->progress().resume(scene, error)) error.clear();
+    return hand_over(error);
 }
 
 // Frames the script has stepped.

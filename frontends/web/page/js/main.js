@@ -11,6 +11,7 @@ import { Packs } from './packs.js';
 import { report, problems } from './problems.js';
 import { site, fetch_checked } from './site.js';
 import { Sound } from './sound.js';
+import { open_store, keep_progress } from './store.js';
 import * as sprites from './sprites.js';
 import { Synth } from './synth.js';
 import { keep_offline } from './offline.js';
@@ -84,10 +85,14 @@ async function boot() {
   }
   await Promise.race([font_loaded, new Promise((r) => setTimeout(r, 1500))]);
   await Promise.race([Promise.all(first), new Promise((r) => setTimeout(r, 1500))]);
+  const { store, problem } = await open_store();
+  if (problem) console.warn(`Great Escape: ${problem}`);
+  if (store) core.store_set(store.text);
+  mark('store');
   const trouble = core.start('');
   mark('start');
   if (trouble) for (const part of trouble.split(/\n(?=scene )/)) report(part.trim());
-  run(core, index, packs, files);
+  run(core, index, packs, files, store);
 }
 
 // Sprites of a draw list that are not drawable yet.
@@ -102,7 +107,7 @@ function sprites_waiting(core, items, count) {
 }
 
 // The page's frame loop, and what the console and the test driver may call.
-function run(core, index, packs, files) {
+function run(core, index, packs, files, store) {
   const RECIPES = 'sounds/sounds.json';
   let synth = null;
   let scene = null;  // the scene on screen, as last seen
@@ -116,14 +121,27 @@ function run(core, index, packs, files) {
   };
   let last = null;  // time of the last frame; null: the next one is a plain 1/60 s
   document.addEventListener('visibilitychange', () => { last = null; });
+  // A phone may drop a hidden tab without a word: the run is saved as the page goes out of sight.
+  const save_now = () => { core.save(); keep_progress(core, store); };
+  document.addEventListener('visibilitychange', () => { if (document.hidden) save_now(); });
+  window.addEventListener('pagehide', save_now);
+  page.store_written = () => (store ? store.written() : Promise.resolve(false));
+  // Resumes a saved run at once, timed: { ms, error }.
+  page.resume = (scene) => {
+    const started = performance.now();
+    const error = core.resume(scene);
+    keep_progress(core, store);
+    return { ms: performance.now() - started, error };
+  };
   let script_playing = false;
   let driver_busy = 0;
 
   // Plays a script on a fresh game; "" when it started, else its malformed lines. When it has
   // ended, `script_result` holds its failures and notes ("" when it all held).
-  page.play_script = (text, file) => {
+  // With { store: true } the script plays on the player's stored progress.
+  page.play_script = (text, file, options) => {
     page.script_result = null;
-    const errors = core.script_begin(text, file);
+    const errors = core.script_begin(text, file, options && options.store ? 1 : 0);
     script_playing = errors === '';
     return errors;
   };
@@ -240,6 +258,7 @@ function run(core, index, packs, files) {
         core.frame(dt);
         act(core.events());
       }
+      keep_progress(core, store);
       scene_changed();
     } catch (error) {  // the page stays, showing what it last drew
       stopped = true;
