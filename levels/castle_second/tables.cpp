@@ -1,5 +1,6 @@
 // The tower's tables: stacks, pickups, placements, rooms, handlers and the finish.
 
+#include "levels/castle_second/hints.h"
 #include "levels/castle_second/mainscript_castle_v2.h"
 
 namespace ge {
@@ -161,6 +162,7 @@ MainScript_Castle_V2::MainScript_Castle_V2() {
     build_puzzles();
     build_answers();
     build_panels();
+    rules.hints = castle_second_hints(*this);
 }
 
 // Each switch writes its own room flag and its neighbours'; room 12 has none.

@@ -43,7 +43,8 @@ TEST_P(HintCoverage, EveryStateOfEveryScriptOfTheLevelHasAHint) {
     EXPECT_GT(scripts, 0) << folder;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, HintCoverage, ::testing::Values("fixture", "castle_first"));
+INSTANTIATE_TEST_SUITE_P(Levels, HintCoverage,
+                         ::testing::Values("fixture", "castle_first", "castle_second"));
 
 }  // namespace
 }  // namespace ge::testing
