@@ -3,6 +3,8 @@
 
 #include "levels/house/inventory_list.h"
 
+#include "levels/house/hints.h"
+
 namespace ge {
 
 namespace {
@@ -363,6 +365,7 @@ inventory_List::inventory_List() {
                  Run([this] { Bgm->object().remove(*Bgm); }), Play("Victory_Sound"),
                  Off("Lever_Button")},
     };
+    rules.hints = house_hints(*this);
 }
 
 void inventory_List::name_rows() {

@@ -3,6 +3,8 @@
 
 #include "levels/park/park_main_script.h"
 
+#include "levels/park/hints.h"
+
 namespace ge {
 
 namespace {
@@ -248,6 +250,7 @@ Park_Main_Script::Park_Main_Script() {
 
     // The park's finish shows no banner and plays no sound.
     rules.finish = {};
+    rules.hints = park_hints(*this);
 }
 
 void Park_Main_Script::name_rows() {

@@ -44,7 +44,8 @@ TEST_P(HintCoverage, EveryStateOfEveryScriptOfTheLevelHasAHint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, HintCoverage,
-                         ::testing::Values("fixture", "castle_first", "castle_second"));
+                         ::testing::Values("fixture", "castle_first", "castle_second", "park",
+                                           "house"));
 
 }  // namespace
 }  // namespace ge::testing
