@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/session.h"
+#include "tools/escape_check/hint_texts.h"
 #include "tools/escape_check/scene_check.h"
 #include "tools/escape_check/scene_rules.h"
 #include "tools/escape_check/touch_check.h"
@@ -51,6 +52,10 @@ int main(int argc, char** argv) {
         }
         if (file.filename() == "build_index.json") continue;
         for (const auto& line : ge::check::scene_rule_problems(content, registry, file)) {
+            std::cout << line << '\n';
+            ++problems;
+        }
+        for (const auto& line : ge::check::hint_text_problems(content, registry, file)) {
             std::cout << line << '\n';
             ++problems;
         }
