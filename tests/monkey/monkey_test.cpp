@@ -1,6 +1,6 @@
-// Long runs of random taps, drags, waits and walkthrough starts on every scene: nothing may
-// crash, and a level's bar keeps its shape (see tools/escape_monkey/monkey.h for what is
-// checked after every event). escape-monkey runs the same for millions of events.
+// Long runs of random taps, drags, waits, hint moves and walkthrough starts on every scene:
+// nothing may crash, and a level's bar keeps its shape (see tools/escape_monkey/monkey.h for what
+// is checked after every event). escape-monkey runs the same for millions of events.
 
 #include "tools/escape_monkey/monkey.h"
 

@@ -1,4 +1,4 @@
-// escape-monkey SCENE [--events N] [--seed S] [--no-walkthroughs] [--content DIR]
+// escape-monkey SCENE [--events N] [--seed S] [--no-walkthroughs] [--no-hints] [--content DIR]
 // Plays long random games on one scene and checks the bar after every event; prints the events
 // per second. Exits 0 when no fault was found.
 
@@ -13,7 +13,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: escape-monkey SCENE [--events N] [--seed S] [--no-walkthroughs] [--content DIR]\n";
+    "usage: escape-monkey SCENE [--events N] [--seed S] [--no-walkthroughs] [--no-hints] "
+    "[--content DIR]\n";
 
 bool whole(const char* text, long long& out) {
     char* end = nullptr;
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     long long events = 100000;
     long long seed = 1;
     bool walkthroughs = true;
+    bool hints = true;
     ge::SessionPaths paths;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -38,6 +40,8 @@ int main(int argc, char** argv) {
             if (!whole(argv[++i], seed)) return std::fprintf(stderr, "%s", kUsage), 2;
         } else if (arg == "--no-walkthroughs") {
             walkthroughs = false;
+        } else if (arg == "--no-hints") {
+            hints = false;
         } else if (arg == "--content" && has_value) {
             paths.content = argv[++i];
         } else if (arg.starts_with("-") || !scene.empty()) {
@@ -56,7 +60,8 @@ int main(int argc, char** argv) {
     }
     ge::monkey::Monkey monkey(session.engine(), scene, static_cast<std::uint64_t>(seed),
                               walkthroughs ? ge::monkey::walkthroughs_for(session.engine(), scene)
-                                           : std::vector<ge::play::Script>{});
+                                           : std::vector<ge::play::Script>{},
+                              hints);
     const auto start = std::chrono::steady_clock::now();
     const ge::monkey::Report report = monkey.run(static_cast<long>(events));
     const double seconds =
@@ -69,10 +74,11 @@ int main(int argc, char** argv) {
         report.ok() ? "no fault" : "FAULT");
     auto stages = [](const ge::monkey::Stages& s) {
         return "most items held " + std::to_string(s.most_held) + ", items used " +
-               std::to_string(s.items_used) + ", finishes " + std::to_string(s.finishes);
+               std::to_string(s.items_used) + ", finishes " + std::to_string(s.finishes) +
+               ", hint moves " + std::to_string(s.hint_moves);
     };
     std::printf(
-        "escape-monkey: stages: %s; by random play alone (before any walkthrough start): "
+        "escape-monkey: stages: %s; before any walkthrough start: "
         "%s; %.0f%% of events paused\n",
         stages(report.stages).c_str(), stages(report.random_stages).c_str(),
         report.events

@@ -9,6 +9,7 @@
 #include "levels/framework/level_controller.h"
 #include "platform/sprite.h"
 #include "platform/ui.h"
+#include "play_script/hint_giver.h"
 
 namespace ge::monkey {
 namespace {
@@ -106,11 +107,12 @@ std::vector<std::string> Monkey::bar_faults(const Engine& engine, bool after_fra
 }
 
 Monkey::Monkey(Engine& engine, std::string scene, std::uint64_t seed,
-               std::vector<play::Script> walkthroughs)
+               std::vector<play::Script> walkthroughs, bool hints)
     : engine_(&engine),
       scene_(std::move(scene)),
       random_(seed),
-      walkthroughs_(std::move(walkthroughs)) {}
+      walkthroughs_(std::move(walkthroughs)),
+      hints_(hints) {}
 
 Report Monkey::run(long events) {
     report_ = {};
@@ -157,6 +159,8 @@ void Monkey::count_stages(std::size_t held_before) {
     const std::size_t now = held(*engine_);
     const bool used = dropping_ && now < held_before;
     dropping_ = false;
+    const bool hinted = hinted_;
+    hinted_ = false;
     const bool done = finished(*engine_);
     for (Stages* s :
          {&report_.stages, report_.walkthrough_prefixes ? nullptr : &report_.random_stages}) {
@@ -164,6 +168,7 @@ void Monkey::count_stages(std::size_t held_before) {
         s->most_held = std::max(s->most_held, now);
         s->items_used += used ? 1 : 0;
         s->finishes += done ? 1 : 0;
+        s->hint_moves += hinted ? 1 : 0;
     }
     if (done) reload();  // a finished level takes no more play: start it again
 }
@@ -269,6 +274,22 @@ void Monkey::walkthrough_prefix() {
     last_input_ = engine_->time();
 }
 
+bool Monkey::hint_move() {
+    play::HintGiver* giver = play::find_hint_giver(*engine_->scene());
+    const play::HintGiver::Current current =
+        giver ? giver->hint_for_script() : play::HintGiver::Current{};
+    if (!current.action) return false;
+    const play::Script action = *current.action;  // the level may change its hints as it plays
+    last_ = "the action of hint \"" + current.name + "\"";
+    play::Runner runner(*engine_);
+    runner.run(action);  // a line that fails ends the action: random play goes on from there
+    report_.frames += runner.frames();
+    hinted_ = true;
+    dropping_ = true;  // an item it dropped counts as used
+    last_input_ = engine_->time();
+    return true;
+}
+
 void Monkey::event() {
     if (engine_->build_index_current() < 0 || !engine_->scene() ||
         (engine_->build_entry(scene_) &&
@@ -277,6 +298,10 @@ void Monkey::event() {
     bool frame_passed = false;
     bool settled = false;
     if (resume_if_paused()) return check(false, false);
+    if (hints_ && random_.range(0, 20) == 0 && hint_move()) {
+        frames(1);
+        return check(true, false);
+    }
     switch (random_.range(0, 16)) {
         case 0:
         case 1:

@@ -1,10 +1,10 @@
 #pragma once
 // Long random play on one scene: taps and drags at random points and on shown objects, drags of
-// bar slots onto objects, waits, pauses and resumes, and now and then the start of the level's
-// walkthrough followed by random drops. After every event it checks the bar: slot i shows
-// entry i of the list once the refills are due (a level's bar), the slot past the end is blank
-// after a frame, no slot is left on the drag layer once the pointer is up, and no item is
-// listed twice.
+// bar slots onto objects, waits, pauses and resumes, one event in 20 the level's current hint
+// played whole, and now and then the start of the level's walkthrough followed by random drops.
+// After every event it checks the bar: slot i shows entry i of the list once the refills are due (a
+// level's bar), the slot past the end is blank after a frame, no slot is left on the drag layer
+// once the pointer is up, and no item is listed twice.
 
 #include <cstdint>
 #include <functional>
@@ -21,12 +21,13 @@ class InventoryBar;
 namespace monkey {
 
 // How deep random play got: the most items held at once, items used (a drop that took an item
-// out of the bar), level finishes; each also as reached by random play alone, before any
-// walkthrough start.
+// out of the bar), level finishes, and the hint moves among the events; each also as reached
+// before any walkthrough start.
 struct Stages {
     std::size_t most_held = 0;
     long items_used = 0;
     long finishes = 0;
+    long hint_moves = 0;  // events that played the action of the level's current hint
 };
 
 struct Report {
@@ -45,8 +46,9 @@ class Monkey {
   public:
     // Plays the scene (a build index or name) already known to the engine's build index.
     // `walkthrough`: a script whose first lines may be played before random play resumes.
+    // `hints`: one event in 20 plays the action of the level's current hint, if it gives one.
     Monkey(Engine& engine, std::string scene, std::uint64_t seed,
-           std::vector<play::Script> walkthroughs = {});
+           std::vector<play::Script> walkthroughs = {}, bool hints = true);
 
     // Plays `events` events from the scene's start, stopping at the first fault.
     Report run(long events);
@@ -73,6 +75,8 @@ class Monkey {
     void tap(Vec2 at);
     void drag(Vec2 from, Vec2 to);
     void walkthrough_prefix();
+    // The action of the level's current hint, whole; false when no hint applies.
+    bool hint_move();
     void check(bool after_frame, bool settled);
     // A pause or a menu does not last: the resume button, or the time scale back to 1.
     bool resume_if_paused();
@@ -82,11 +86,13 @@ class Monkey {
     std::string scene_;
     Random random_;
     std::vector<play::Script> walkthroughs_;
+    bool hints_ = true;
     Report report_;
     std::string last_;                 // the event being played, for fault messages
     std::vector<std::string> recent_;  // the last events played
     double last_input_ = 0.0;          // game time of the last tap, drag or key
     bool dropping_ = false;            // the event is a drag of a bar slot
+    bool hinted_ = false;              // the event played the current hint's action
 };
 
 // The walkthrough scripts of a level: tests/scripts/<scene name>/walkthrough*.play.
