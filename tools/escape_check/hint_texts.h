@@ -15,10 +15,4 @@ namespace ge::check {
 // One line per problem, "LABEL: LEVEL.hints[N]: MESSAGE".
 std::vector<std::string> check_hint_texts(const Scene& scene, const std::string& label);
 
-// Reads a scene file (nothing starts up) and checks its levels' hints; a file that does not
-// load reports nothing here (its load problems, hint rows among them, are the scene check's).
-std::vector<std::string> hint_text_problems(ContentLibrary& content,
-                                            const ComponentRegistry& registry,
-                                            const std::filesystem::path& file);
-
 }  // namespace ge::check

@@ -51,16 +51,13 @@ int main(int argc, char** argv) {
             ++problems;
         }
         if (file.filename() == "build_index.json") continue;
-        for (const auto& line : ge::check::scene_rule_problems(content, registry, file)) {
-            std::cout << line << '\n';
-            ++problems;
-        }
-        for (const auto& line : ge::check::hint_text_problems(content, registry, file)) {
-            std::cout << line << '\n';
-            ++problems;
-        }
-        if (!touch) continue;
-        for (const auto& line : ge::check::touch_problems(content, registry, file)) {
+        std::vector<ge::check::LoadedSceneCheck> checks = {ge::check::check_scene_rules,
+                                                           ge::check::check_hint_texts};
+        if (touch)
+            checks.push_back([](const ge::Scene& scene, const std::string& label) {
+                return ge::check::check_touch_targets(scene, label);
+            });
+        for (const auto& line : ge::check::check_loaded_scene(content, registry, file, checks)) {
             std::cout << line << '\n';
             ++problems;
         }

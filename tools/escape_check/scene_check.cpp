@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <map>
+#include <memory>
 
 #include "platform/engine.h"
 #include "platform/scene.h"
@@ -57,6 +58,26 @@ std::vector<std::string> check_file(ContentLibrary& content, const ComponentRegi
                                     const std::filesystem::path& file) {
     if (file.filename() == "build_index.json") return check_build_index(file);
     return check_scene_file(content, registry, file);
+}
+
+std::vector<std::string> check_loaded_scene(ContentLibrary& content,
+                                            const ComponentRegistry& registry,
+                                            const std::filesystem::path& file,
+                                            const std::vector<LoadedSceneCheck>& checks) {
+    std::vector<std::string> out;
+    try {
+        Engine scratch(content, registry);
+        LoadReport report;
+        std::unique_ptr<Scene> scene = read_scene_file(scratch, file, report);
+        if (!scene) return out;
+        for (const LoadedSceneCheck& check : checks) {
+            std::vector<std::string> lines = check(*scene, file.string());
+            out.insert(out.end(), lines.begin(), lines.end());
+        }
+    } catch (const std::exception&) {
+        // check_scene_file reports a file that cannot be read.
+    }
+    return out;
 }
 
 }  // namespace ge::check

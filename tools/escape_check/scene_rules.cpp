@@ -40,18 +40,4 @@ std::vector<std::string> check_scene_rules(const Scene& scene, const std::string
     return out;
 }
 
-std::vector<std::string> scene_rule_problems(ContentLibrary& content,
-                                             const ComponentRegistry& registry,
-                                             const std::filesystem::path& file) {
-    try {
-        Engine scratch(content, registry);
-        LoadReport report;
-        std::unique_ptr<Scene> scene = read_scene_file(scratch, file, report);
-        if (scene) return check_scene_rules(*scene, file.string());
-    } catch (const std::exception&) {
-        // The scene check reports a file that cannot be read.
-    }
-    return {};
-}
-
 }  // namespace ge::check

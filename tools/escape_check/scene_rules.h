@@ -15,10 +15,4 @@ namespace ge::check {
 // One line per problem, "LABEL: objects/PATH: MESSAGE".
 std::vector<std::string> check_scene_rules(const Scene& scene, const std::string& label);
 
-// Reads a scene file (nothing starts up) and checks it; a file that does not load reports
-// nothing here (its load problems are the scene check's).
-std::vector<std::string> scene_rule_problems(ContentLibrary& content,
-                                             const ComponentRegistry& registry,
-                                             const std::filesystem::path& file);
-
 }  // namespace ge::check

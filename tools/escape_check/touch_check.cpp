@@ -190,17 +190,4 @@ std::vector<std::string> check_touch_targets(const Scene& scene, const std::stri
     return out;
 }
 
-std::vector<std::string> touch_problems(ContentLibrary& content, const ComponentRegistry& registry,
-                                        const std::filesystem::path& file) {
-    try {
-        Engine scratch(content, registry);
-        LoadReport report;
-        std::unique_ptr<Scene> scene = read_scene_file(scratch, file, report);
-        if (scene) return check_touch_targets(*scene, file.string());
-    } catch (const std::exception&) {
-        // The scene check reports a file that cannot be read.
-    }
-    return {};
-}
-
 }  // namespace ge::check

@@ -23,9 +23,4 @@ struct TouchLimits {
 std::vector<std::string> check_touch_targets(const Scene& scene, const std::string& label,
                                              const TouchLimits& limits = {});
 
-// Reads a scene file (nothing starts up) and checks its touch targets; a file that does not
-// load reports nothing here (its load problems are the scene check's).
-std::vector<std::string> touch_problems(ContentLibrary& content, const ComponentRegistry& registry,
-                                        const std::filesystem::path& file);
-
 }  // namespace ge::check
