@@ -204,9 +204,16 @@ void Engine::run_delayed_calls() {
     }
 }
 
+void Engine::end_handler(std::string message) {
+    if (dispatch_depth_ == 0)
+        log_.write(std::move(message));
+    else
+        ending_ = std::move(message);
+}
+
 void Engine::start_routine(Component& owner, std::function<bool()> step) {
-    bool finished = true;  // a routine ended by HandlerEnded stops, as one that returns
-    guarded([&] { finished = step(); });
+    bool finished = true;
+    guarded([&] { finished = step() || handler_ending(); });  // an ended routine stops
     if (!finished) routines_.push_back({&owner, std::move(step)});
 }
 
@@ -217,7 +224,7 @@ void Engine::run_routines() {
     for (auto& routine : running) {
         if (!alive(routine.owner)) continue;
         bool finished = true;
-        guarded([&] { finished = routine.step(); });
+        guarded([&] { finished = routine.step() || handler_ending(); });
         if (!finished) routines_.push_back(std::move(routine));
         if (scene_.get() != scene) return;
     }
@@ -306,6 +313,7 @@ void Engine::run(const Bindings& bindings, std::string_view) {
                 if (!alive(b.target)) continue;
                 if (const Operation* op = b.target->operations().find(b.operation))
                     op->call(*b.target, b.argument);
+                if (handler_ending()) return;
             } else if (b.object && b.operation == "SetActive") {
                 b.object->set_active(b.argument.number != 0);
             }

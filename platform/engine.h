@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -24,7 +25,6 @@
 #include "debug_log.h"
 #include "draw_list.h"
 #include "geometry.h"
-#include "handler_ended.h"
 #include "scene.h"
 #include "scene_file.h"
 #include "services.h"
@@ -167,18 +167,25 @@ class Engine {
     void run(const Bindings& bindings, std::string_view event);
     // Runs a named operation at once, as an entry point.
     bool call(Component& target, std::string_view operation, const Argument& argument = {});
-    // Runs game code as an entry point: a HandlerEnded ends it with one error line.
+    // Runs game code as an entry point. A handler ended on the way (end_handler) writes its
+    // message as one error line here, and the next entry point runs as usual.
     // A scene loaded from inside game code replaces the current one when that entry point ends.
     template <class F>
     void guarded(F&& body) {
         ++dispatch_depth_;
-        try {
-            body();
-        } catch (const HandlerEnded& ended) {
-            log_.write(ended.what());
+        body();
+        if (ending_) {
+            log_.write(std::move(*ending_));
+            ending_.reset();
         }
         if (--dispatch_depth_ == 0 && pending_scene_) install(std::move(pending_scene_));
     }
+    // Ends the running handler: the game code on the way back to its entry point checks
+    // handler_ending() after each call that may end it, and returns. The bar's fill, with fewer
+    // items held than slots, ends its handler this way. Outside any entry point the message is
+    // written at once.
+    void end_handler(std::string message);
+    bool handler_ending() const { return ending_.has_value(); }
     bool alive(const Component* c) const { return live_.count(c) > 0; }
 
     // ---- input ----
@@ -259,6 +266,8 @@ class Engine {
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Scene> pending_scene_;  // read, waiting for the running handler to end
     int dispatch_depth_ = 0;
+    // The message of the handler being ended, until its entry point writes it.
+    std::optional<std::string> ending_;
     std::vector<std::shared_ptr<AsyncLoad>> async_loads_;
 
     std::unordered_set<const Component*> live_;

@@ -132,6 +132,7 @@ void InventoryBar::drop_slot(int n) {
                            if (lands(tested, r) && all_set(r.needs) && (!r.when || r.when())) {
                                drop_taken_ = true;
                                apply(r.steps, n);
+                               if (handler_ended()) return;
                                if (!r.success.empty()) print(r.success);
                                if (r.consume)
                                    use_up(n, r.removes.get(), r.log_slot, r.refill);
@@ -154,6 +155,7 @@ void InventoryBar::drop_slot(int n) {
                        },
                    },
                    row);
+        if (handler_ended()) return;
     }
     // An item that no row takes, or that rows only tried, goes back to its slot.
     if (!matched && moved.parent() != slot_parent[n - 1].get()) back_under_cell(n);
@@ -181,8 +183,10 @@ void InventoryBar::drop_on_stack(const StackRow& r, int n) {
             *target.placed = true;
             *s.count -= 1;
             send_home(n);
+            if (handler_ended()) return;
             if (s.use_up_when_all_placed ? all_placed() : *s.count == 0)
                 use_up(n, s.icon.get(), r.log_slot, true);
+            if (handler_ended()) return;
         }
     }
     // A drop that placed nothing glides home with the rest of the drop handler.

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/handler_ended.h"
 #include "platform/sprite.h"
 
 namespace ge {
@@ -40,8 +39,9 @@ void InventoryBar::add_Sprite() {
         if (static_cast<int>(Slots.size()) <= i) {
             if (!rules.fill_ends_handler) return;
             // Reading past the end of a short list ends the handler that asked for the fill.
-            throw HandlerEnded("IndexOutOfRange: add_Sprite read slot list entry " +
-                               std::to_string(i + 1) + " of " + std::to_string(Slots.size()));
+            engine().end_handler("IndexOutOfRange: add_Sprite read slot list entry " +
+                                 std::to_string(i + 1) + " of " + std::to_string(Slots.size()));
+            return;
         }
         if (Slots[i]->sprite) {
             slot[i]->sprite = Slots[i]->sprite;
@@ -58,8 +58,10 @@ void InventoryBar::remove_Sprite() {
 }
 
 void InventoryBar::Null_Check() {
-    for (auto& image : slot)
+    for (auto& image : slot) {
         if (!image->sprite) add_Sprite();
+        if (handler_ended()) return;
+    }
 }
 
 bool InventoryBar::holds(const UiImage* item) const {

@@ -89,6 +89,8 @@ class InventoryBar : public Component {
     void glide_home(int n);
     void advance_glides();
     void advance_shakes();
+    // The fill ended the running handler: return at once.
+    bool handler_ended() const { return engine().handler_ending(); }
 
   private:
     void use_up(int n, UiImage* icon, bool log_slot, bool refill);

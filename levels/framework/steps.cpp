@@ -55,6 +55,7 @@ void InventoryBar::apply(const Steps& steps, int slot_number) {
                 if (s.hook) s.hook();
                 break;
         }
+        if (handler_ended()) return;
     }
 }
 

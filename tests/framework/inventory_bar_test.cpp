@@ -1,4 +1,3 @@
-#include "platform/handler_ended.h"
 #include "tests/framework/fixture_world.h"
 
 namespace ge::testing {
@@ -18,7 +17,7 @@ TEST_F(InventoryBar, FillEndsTheHandlerWhenFewerThanEightItemsAreHeld) {
         const std::size_t lines = game.engine.log().size();
         game.engine.guarded([&] {
             level().add_Sprite();
-            went_on = true;
+            went_on = !game.engine.handler_ending();
         });
         EXPECT_EQ(went_on, c.handler_goes_on) << c.items << " items";
         for (int i = 1; i <= 8; ++i)

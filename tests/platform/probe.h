@@ -8,7 +8,6 @@
 
 #include "platform/engine.h"
 #include "platform/fields.h"
-#include "platform/handler_ended.h"
 #include "platform/ui.h"
 
 namespace ge::testing {
@@ -34,8 +33,9 @@ class Probe : public Component {
     void count(int n) { engine().log().write("count " + std::to_string(n)); }
     void end_early() {
         engine().log().write("before");
-        throw HandlerEnded("ended");
-        engine().log().write("after");  // never reached
+        engine().end_handler("ended");
+        if (engine().handler_ending()) return;
+        engine().log().write("after");
     }
     void take_image(UiImage* image) { engine().log().write("image " + image->object().name()); }
 

@@ -96,7 +96,7 @@ TEST(CrossFade, ANewFadeReplacesTheRunningOneFromWhereTheAlphaStands) {
     EXPECT_NEAR(glow.fade_alpha(), halfway * 29 / 60, 0.01f);
 }
 
-TEST(HandlerEnded, EveryEntryPointCatchesItWithOneErrorLineAndTheNextEventRuns) {
+TEST(EndingAHandler, EveryEntryPointWritesOneErrorLineAndTheNextEventRuns) {
     ProbeEngine p;
     p.load(R"({"objects": [
       {"name": "Controller", "components": [{"type": "Probe"}]},
