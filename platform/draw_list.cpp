@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "platform/engine.h"
+#include "platform/number_text.h"
 #include "platform/scene_sprite.h"
 #include "platform/ui.h"
 
@@ -141,24 +141,26 @@ DrawList Engine::draw_list() const {
 }
 
 std::string describe(const DrawItem& item) {
-    std::ostringstream out;
+    std::string out;
     switch (item.kind) {
         case DrawItem::Kind::sprite:
-            out << "sprite \"" << (item.sprite ? item.sprite->name : "") << "\""
-                << (item.sprite && item.sprite->missing ? " (missing)" : "");
+            out = "sprite \"" + (item.sprite ? item.sprite->name : "") + "\"" +
+                  (item.sprite && item.sprite->missing ? " (missing)" : "");
             break;
         case DrawItem::Kind::text:
-            out << "text \"" << item.text << "\" size " << item.font_size;
+            out = "text \"" + item.text + "\" size " + number_text(item.font_size);
             break;
         case DrawItem::Kind::rect:
-            out << "rect";
+            out = "rect";
             break;
     }
-    out << " [" << item.rect.x << " " << item.rect.y << " " << item.rect.w << " " << item.rect.h
-        << "] rot " << item.rotation << " tint " << item.tint.r << " " << item.tint.g << " "
-        << item.tint.b << " " << item.tint.a;
-    if (item.object) out << " @" << item.object->name();
-    return out.str();
+    out += " [" + number_text(item.rect.x) + " " + number_text(item.rect.y) + " " +
+           number_text(item.rect.w) + " " + number_text(item.rect.h) + "] rot " +
+           number_text(item.rotation) + " tint " + number_text(item.tint.r) + " " +
+           number_text(item.tint.g) + " " + number_text(item.tint.b) + " " +
+           number_text(item.tint.a);
+    if (item.object) out += " @" + item.object->name();
+    return out;
 }
 
 }  // namespace ge

@@ -1,18 +1,9 @@
 #include "platform/services.h"
 
-#include <sstream>
-
+#include "platform/number_text.h"
 #include "platform/sprite.h"
 
 namespace ge {
-
-namespace {
-std::string number(float v) {
-    std::ostringstream out;
-    out << v;
-    return out.str();
-}
-}  // namespace
 
 void HeadlessHost::record(std::string request) {
     // The hover sets the cursor every frame: one line until it changes.
@@ -32,12 +23,13 @@ void HeadlessHost::stop(std::string_view clip, std::string_view group) {
 
 void HeadlessHost::set_mixer_parameter(std::string_view group, std::string_view parameter,
                                        float decibels) {
-    record("mixer " + std::string(group) + " " + std::string(parameter) + " " + number(decibels));
+    record("mixer " + std::string(group) + " " + std::string(parameter) + " " +
+           number_text(decibels));
 }
 
 void HeadlessHost::set_cursor(const Sprite* texture, Vec2 hot_spot, CursorMode mode) {
     record("cursor " + (texture ? texture->name : std::string("default")) + " " +
-           number(hot_spot.x) + "," + number(hot_spot.y) + " " +
+           number_text(hot_spot.x) + "," + number_text(hot_spot.y) + " " +
            (mode == CursorMode::automatic ? "auto" : "software"));
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <sstream>
 
+#include "platform/number_text.h"
 #include "platform/scene.h"
 #include "platform/scene_sprite.h"
 #include "platform/sprite.h"
@@ -15,12 +15,6 @@ namespace ge::play {
 namespace {
 
 using Kind = Condition::Kind;
-
-std::string number_text(double value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
 
 // What a condition found: whether it holds, and what was there.
 struct Finding {

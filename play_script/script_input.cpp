@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <sstream>
 
+#include "platform/number_text.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "play_script/play_script.h"
@@ -13,9 +13,7 @@ namespace ge::play {
 namespace {
 
 std::string point_text(Vec2 p) {
-    std::ostringstream out;
-    out << "(" << p.x << ", " << p.y << ")";
-    return out.str();
+    return "(" + number_text(p.x) + ", " + number_text(p.y) + ")";
 }
 
 std::string hidden_text(const SceneObject& o) {

@@ -1,8 +1,7 @@
 // How scripts write names and find what they name: objects, bar slots, conditions.
 
-#include <sstream>
-
 #include "platform/fields.h"
+#include "platform/number_text.h"
 #include "platform/scene.h"
 #include "platform/sprite.h"
 #include "platform/ui.h"
@@ -32,46 +31,46 @@ bool text_matches(std::string_view pattern, std::string_view text) {
 
 std::string describe(const Condition& c) {
     using Kind = Condition::Kind;
-    std::ostringstream out;
-    if (c.negated) out << "not ";
+    std::string out;
+    if (c.negated) out += "not ";
     switch (c.kind) {
         case Kind::log:
-            out << "log " << in_quotes(c.text);
+            out += "log " + in_quotes(c.text);
             break;
         case Kind::shown:
-            out << "shown " << quoted_if_needed(c.name);
+            out += "shown " + quoted_if_needed(c.name);
             break;
         case Kind::hidden:
-            out << "hidden " << quoted_if_needed(c.name);
+            out += "hidden " + quoted_if_needed(c.name);
             break;
         case Kind::interactable:
-            out << "interactable " << quoted_if_needed(c.name);
+            out += "interactable " + quoted_if_needed(c.name);
             break;
         case Kind::text:
-            out << "text " << quoted_if_needed(c.name) << " " << in_quotes(c.text);
+            out += "text " + quoted_if_needed(c.name) + " " + in_quotes(c.text);
             break;
         case Kind::sprite:
-            out << "sprite " << quoted_if_needed(c.name) << " " << in_quotes(c.text);
+            out += "sprite " + quoted_if_needed(c.name) + " " + in_quotes(c.text);
             break;
         case Kind::angle:
-            out << "angle " << quoted_if_needed(c.name) << " " << c.number;
+            out += "angle " + quoted_if_needed(c.name) + " " + number_text(c.number);
             break;
         case Kind::slots:
-            out << "slots";
-            for (const auto& s : c.slots) out << " " << (s.empty() ? "-" : in_quotes(s));
+            out += "slots";
+            for (const auto& s : c.slots) out += " " + (s.empty() ? "-" : in_quotes(s));
             break;
         case Kind::scene:
-            out << "scene " << quoted_if_needed(c.text);
+            out += "scene " + quoted_if_needed(c.text);
             break;
         case Kind::time_scale:
-            out << "time-scale " << c.number;
+            out += "time-scale " + number_text(c.number);
             break;
         case Kind::tint:
-            out << "tint " << quoted_if_needed(c.name);
-            for (int v : c.rgba) out << " " << v;
+            out += "tint " + quoted_if_needed(c.name);
+            for (int v : c.rgba) out += " " + std::to_string(v);
             break;
     }
-    return out.str();
+    return out;
 }
 
 SceneObject* find_object(const Scene& scene, std::string_view name) {

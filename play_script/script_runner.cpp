@@ -4,10 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
+#include "platform/file_output.h"
+#include "platform/number_text.h"
 #include "platform/scene.h"
 #include "play_script/play_script.h"
 #include "progress/progress.h"
@@ -18,9 +18,7 @@ namespace {
 using Kind = Command::Kind;
 
 std::string point_text(Vec2 p) {
-    std::ostringstream out;
-    out << p.x << " " << p.y;
-    return out.str();
+    return number_text(p.x) + " " + number_text(p.y);
 }
 
 long frames_for(double seconds) {
@@ -392,15 +390,10 @@ Runner::Outcome Runner::screenshot(const std::string& file) {
 }
 
 bool write_draw_list_text(Engine& engine, const std::filesystem::path& file, std::string& error) {
-    std::ofstream out(file);
-    if (!out) {
-        error = "cannot write " + file.string();
-        return false;
-    }
-    for (const DrawItem& item : engine.draw_list()) out << ge::describe(item) << '\n';
-    out.flush();
-    if (!out) error = "cannot write " + file.string();
-    return static_cast<bool>(out);
+    std::string text;
+    for (const DrawItem& item : engine.draw_list()) text += ge::describe(item) + '\n';
+    error = write_file_replacing(file, text);
+    return error.empty();
 }
 
 }  // namespace ge::play

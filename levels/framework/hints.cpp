@@ -1,9 +1,8 @@
 // Hints: the step the player is on, the nudge and then the answer, and the level's state as
 // `follow hints` compares it.
 
-#include <sstream>
-
 #include "levels/framework/level_controller.h"
+#include "platform/number_text.h"
 #include "platform/scene.h"
 #include "platform/scene_sprite.h"
 #include "platform/sprite.h"
@@ -62,24 +61,28 @@ play::HintGiver::Current LevelController::hint_for_script() const {
 // Every object's own shown state and turn, what each image, sprite and label shows, which
 // buttons take taps, and the bar's list. The clock is left out: it runs on by itself.
 std::string LevelController::state_fingerprint() const {
-    std::ostringstream out;
+    std::string out;
     for (const SceneObject* o : engine().scene()->all_objects()) {
-        out << o->name() << (o->active_self() ? '+' : '-') << o->local_rotation();
+        out += o->name() + (o->active_self() ? '+' : '-') + number_text(o->local_rotation());
         for (const auto& c : o->components()) {
-            if (auto* image = dynamic_cast<const UiImage*>(c.get()))
-                out << ' ' << sprite_name(image->sprite) << (image->color.a > 0 ? "" : "/blank");
-            else if (auto* sprite = dynamic_cast<const SceneSprite*>(c.get()))
-                out << ' ' << sprite_name(sprite->sprite);
-            else if (auto* label = dynamic_cast<const TextLabel*>(c.get());
-                     label && label != Time_Text.get())
-                out << ' ' << label->text;
-            else if (auto* button = dynamic_cast<const Button*>(c.get()))
-                out << ' ' << button->interactable;
+            if (auto* image = dynamic_cast<const UiImage*>(c.get())) {
+                out += ' ';
+                out += sprite_name(image->sprite);
+                if (image->color.a <= 0) out += "/blank";
+            } else if (auto* sprite = dynamic_cast<const SceneSprite*>(c.get())) {
+                out += ' ';
+                out += sprite_name(sprite->sprite);
+            } else if (auto* label = dynamic_cast<const TextLabel*>(c.get());
+                       label && label != Time_Text.get()) {
+                out += ' ' + label->text;
+            } else if (auto* button = dynamic_cast<const Button*>(c.get())) {
+                out += button->interactable ? " 1" : " 0";
+            }
         }
-        out << '\n';
+        out += '\n';
     }
-    for (const UiImage* item : Slots) out << item->object().name() << ';';
-    return out.str();
+    for (const UiImage* item : Slots) out += item->object().name() + ';';
+    return out;
 }
 
 }  // namespace ge
