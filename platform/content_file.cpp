@@ -132,6 +132,26 @@ std::string plain_message(const char* what) {
     return message;
 }
 
+// Builds the document as nlohmann's own parser does, keeping what went wrong instead of
+// throwing it.
+class DocumentBuilder : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+  public:
+    explicit DocumentBuilder(nlohmann::json& doc) : json_sax_dom_parser(doc, false) {}
+
+    // A syntax error, at its byte.
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::parse_error& e) {
+        error = {"byte " + std::to_string(e.byte), "not valid JSON"};
+        return false;
+    }
+    // Any other fault, such as a number too large.
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& e) {
+        error = {"(top)", "not valid JSON: " + plain_message(e.what())};
+        return false;
+    }
+
+    FileError error{"(top)", "not valid JSON"};
+};
+
 }  // namespace
 
 bool parse_json(std::string_view text, nlohmann::json& doc, FileError& error) {
@@ -139,15 +159,14 @@ bool parse_json(std::string_view text, nlohmann::json& doc, FileError& error) {
         error = {"(top)", "nests deeper than " + kLimits.json_depth.text()};
         return false;
     }
-    try {
-        doc = nlohmann::json::parse(text);
-        return true;
-    } catch (const nlohmann::json::parse_error& e) {
-        error = {"byte " + std::to_string(e.byte), "not valid JSON"};
-    } catch (const nlohmann::json::exception& e) {
-        error = {"(top)", "not valid JSON: " + plain_message(e.what())};
+    nlohmann::json parsed;
+    DocumentBuilder builder(parsed);
+    if (!nlohmann::json::sax_parse(text, &builder)) {
+        error = builder.error;
+        return false;
     }
-    return false;
+    doc = std::move(parsed);
+    return true;
 }
 
 bool read_json_file(const std::filesystem::path& file, nlohmann::json& doc, FileError& error) {

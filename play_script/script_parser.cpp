@@ -64,11 +64,6 @@ std::string tokenize(std::string_view line, std::vector<Token>& out, std::size_t
     return {};
 }
 
-// Parse failure of one line.
-struct Malformed {
-    std::string message;
-};
-
 // A plain decimal ("2.5", "-200", "1e3"); strtod alone would also take spaces, '+' and hex.
 bool parse_number(const std::string& word, double& value) {
     if (word.empty() || word.find_first_not_of("0123456789.-eE") != std::string::npos) return false;
@@ -77,30 +72,45 @@ bool parse_number(const std::string& word, double& value) {
     return end == word.c_str() + word.size() && std::isfinite(value);
 }
 
-// Walks the words of one line.
+// Walks the words of one line. The first failure is kept as the line's error; after it
+// there are no more words, reads give an empty word or zero, and the line's command is dropped.
 class Words {
   public:
     explicit Words(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
 
     // The command word, which prefixes messages about the rest of the line.
-    const std::string& verb() const { return verb_; }
     void set_verb(std::string verb) { verb_ = std::move(verb); }
 
-    bool done() const { return pos_ >= tokens_.size(); }
+    void fail(const std::string& message) {
+        if (failed_) return;
+        failed_ = true;
+        error_ = verb_.empty() ? message : verb_ + ": " + message;
+    }
+    bool failed() const { return failed_; }
+    const std::string& error() const { return error_; }
+
+    bool done() const { return failed_ || pos_ >= tokens_.size(); }
     // The next word is this bare keyword.
     bool at(std::string_view keyword) const {
         return !done() && !tokens_[pos_].quoted && tokens_[pos_].text == keyword;
     }
     const Token& take(const std::string& what) {
-        if (done()) throw Malformed{"missing " + what};
+        static const Token none;
+        if (done()) {
+            fail("missing " + what);
+            return none;
+        }
         return tokens_[pos_++];
     }
     std::string name(const std::string& what) { return take(what).text; }
     double number(const std::string& what) {
         const Token& t = take(what);
         double value = 0;
-        if (t.quoted || !parse_number(t.text, value))
-            throw Malformed{what + " must be a number, not " + in_quotes(t.text)};
+        if (failed_) return 0;
+        if (t.quoted || !parse_number(t.text, value)) {
+            fail(what + " must be a number, not " + in_quotes(t.text));
+            return 0;
+        }
         return value;
     }
     // A number that must also lie in [low, high].
@@ -109,7 +119,8 @@ class Words {
         if (value < low || value > high) {
             std::ostringstream range;
             range << what << " must lie from " << low << " to " << high;
-            throw Malformed{range.str()};
+            fail(range.str());
+            return 0;
         }
         return value;
     }
@@ -120,14 +131,16 @@ class Words {
         return {static_cast<float>(x), static_cast<float>(y)};
     }
 
-    void finish() const {
-        if (!done()) throw Malformed{"unexpected " + in_quotes(tokens_[pos_].text)};
+    void finish() {
+        if (!done()) fail("unexpected " + in_quotes(tokens_[pos_].text));
     }
 
   private:
     std::vector<Token> tokens_;
     std::size_t pos_ = 0;
     std::string verb_;
+    bool failed_ = false;
+    std::string error_;  // with the command word in front
 };
 
 using ConditionKind = Condition::Kind;
@@ -156,7 +169,10 @@ Condition parse_condition(Words& words) {
     const ConditionWord* found = nullptr;
     for (const auto& row : kConditionWords)
         if (!word.quoted && word.text == row.word) found = &row;
-    if (!found) throw Malformed{"unknown condition " + in_quotes(word.text)};
+    if (!found) {
+        words.fail("unknown condition " + in_quotes(word.text));
+        return c;
+    }
     c.kind = found->kind;
     switch (c.kind) {
         case ConditionKind::log:
@@ -198,7 +214,7 @@ Condition parse_condition(Words& words) {
             for (int i = 0; i < 4; ++i) {
                 const double v = words.number_in(channels[i], 0, 255);
                 if (v != std::trunc(v))
-                    throw Malformed{std::string(channels[i]) + " must be a whole number"};
+                    words.fail(std::string(channels[i]) + " must be a whole number");
                 c.rgba[i] = static_cast<int>(v);
             }
             break;
@@ -208,14 +224,14 @@ Condition parse_condition(Words& words) {
 }
 
 // Screenshots stay inside the screenshot folder: a script cannot name a path outside it.
-void check_screenshot_path(const std::string& file) {
+void check_screenshot_path(Words& words, const std::string& file) {
     std::filesystem::path path(file);
     bool inside = !path.empty() && path.is_relative() && !path.has_root_name();
     for (const auto& part : path)
         if (part == "..") inside = false;
     if (!inside)
-        throw Malformed{"file " + in_quotes(file) +
-                        " must be a relative path inside the screenshot folder"};
+        words.fail("file " + in_quotes(file) +
+                   " must be a relative path inside the screenshot folder");
 }
 
 using CommandKind = Command::Kind;
@@ -234,8 +250,14 @@ Command parse_command(Words& words) {
     const std::string verb = word.quoted ? std::string() : word.text;
     words.set_verb(verb);
     if (verb == "try") {
-        if (words.done()) throw Malformed{"missing command"};
-        if (words.at("try")) throw Malformed{"cannot be nested"};
+        if (words.done()) {
+            words.fail("missing command");
+            return command;
+        }
+        if (words.at("try")) {
+            words.fail("cannot be nested");
+            return command;
+        }
         command = parse_command(words);
         command.attempt = true;
         return command;
@@ -265,7 +287,10 @@ Command parse_command(Words& words) {
         words.take("from");
         command.kind = CommandKind::drag_from;
         command.point = words.pixels("x of the start", "y of the start");
-        if (!words.at("to")) throw Malformed{"needs `to X Y` after the start"};
+        if (!words.at("to")) {
+            words.fail("needs `to X Y` after the start");
+            return command;
+        }
         words.take("to");
         command.end = words.pixels("x of the end", "y of the end");
     } else if (verb == "drag") {
@@ -279,7 +304,7 @@ Command parse_command(Words& words) {
             command.kind = CommandKind::drag_by;
             command.offset = words.pixels("x offset", "y offset");
         } else {
-            throw Malformed{"needs `to OBJECT` or `by DX DY` after the sprite name"};
+            words.fail("needs `to OBJECT` or `by DX DY` after the sprite name");
         }
     } else if (verb == "wait") {
         if (words.at("until")) {
@@ -289,9 +314,9 @@ Command parse_command(Words& words) {
         } else {
             command.kind = CommandKind::wait;
             command.seconds = words.number("seconds");
-            if (command.seconds < 0) throw Malformed{"seconds must not be negative"};
+            if (command.seconds < 0) words.fail("seconds must not be negative");
             if (command.seconds > kLongestWait)
-                throw Malformed{"seconds must be at most 3600 (an hour)"};
+                words.fail("seconds must be at most 3600 (an hour)");
         }
     } else if (verb == "seek") {
         command.kind = CommandKind::seek;
@@ -308,16 +333,20 @@ Command parse_command(Words& words) {
     } else if (verb == "quit") {
         command.kind = CommandKind::quit;
     } else if (verb == "follow") {
-        if (!words.at("hints")) throw Malformed{"needs `hints`"};
+        if (!words.at("hints")) {
+            words.fail("needs `hints`");
+            return command;
+        }
         words.take("hints");
         command.kind = CommandKind::follow_hints;
     } else if (verb == "screenshot") {
         command.kind = CommandKind::screenshot;
         command.target = words.name("file name");
-        check_screenshot_path(command.target);
+        if (!words.failed()) check_screenshot_path(words, command.target);
     } else {
         words.set_verb({});
-        throw Malformed{"unknown command " + in_quotes(word.text)};
+        words.fail("unknown command " + in_quotes(word.text));
+        return command;
     }
     words.finish();
     return command;
@@ -357,15 +386,14 @@ ParseResult parse_script(std::string_view text, const std::string& file) {
         }
         if (tokens.empty()) continue;
         Words words(std::move(tokens));
-        try {
-            Command command = parse_command(words);
-            command.line = number;
-            command.source = trimmed_source(line.substr(0, code_end));
-            result.script.commands.push_back(std::move(command));
-        } catch (const Malformed& malformed) {
-            std::string prefix = words.verb().empty() ? "" : words.verb() + ": ";
-            result.errors.push_back({file, number, prefix + malformed.message});
+        Command command = parse_command(words);
+        if (words.failed()) {
+            result.errors.push_back({file, number, words.error()});
+            continue;
         }
+        command.line = number;
+        command.source = trimmed_source(line.substr(0, code_end));
+        result.script.commands.push_back(std::move(command));
     }
     return result;
 }
