@@ -1,5 +1,6 @@
 #include "progress/store.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -15,19 +16,6 @@ namespace {
 
 using json = nlohmann::json;
 
-// A failed check: the key path and what is wrong with it.
-struct Refused {
-    std::string where;
-    std::string what;
-};
-
-const json& member(const json& object, const std::string& where, const char* key) {
-    if (!object.is_object()) throw Refused{where, "not an object"};
-    auto it = object.find(key);
-    if (it == object.end()) throw Refused{where, std::string("has no \"") + key + "\""};
-    return *it;
-}
-
 std::string path(const std::string& where, std::string_view key) {
     return where.empty() ? std::string(key) : where + "/" + std::string(key);
 }
@@ -35,133 +23,227 @@ std::string path(const std::string& where, std::size_t index) {
     return where + "[" + std::to_string(index) + "]";
 }
 
-bool boolean(const json& value, const std::string& where) {
-    if (!value.is_boolean()) throw Refused{where, "not true or false"};
-    return value.get<bool>();
+// A value as JSON text; a string that is not valid UTF-8 gets U+FFFD for its bad bytes.
+std::string dumped(const json& value) {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-double number(const json& value, const std::string& where, double low, double high) {
-    if (!value.is_number()) throw Refused{where, "not a number"};
-    const double n = value.get<double>();
-    if (!std::isfinite(n) || n < low || n > high)
-        throw Refused{where, "out of range (" + value.dump() + ")"};
-    return n;
-}
+// Reads a parsed store, checking every field. The first check that fails is kept as the error
+// and every reader returns false at once; a missing value (nullptr) was refused already.
+class StoreReader {
+  public:
+    explicit StoreReader(const std::set<std::string, std::less<>>& levels) : levels_(levels) {}
 
-std::int64_t whole(const json& value, const std::string& where, std::int64_t low,
-                   std::int64_t high) {
-    if (!value.is_number_integer()) throw Refused{where, "not a whole number"};
-    const auto n = value.get<std::int64_t>();
-    if (n < low || n > high) throw Refused{where, "out of range (" + value.dump() + ")"};
-    return n;
-}
+    bool read(const json& doc, PlayerStore& store);
+    const std::string& error() const { return error_; }
 
-std::string text(const json& value, const std::string& where) {
-    if (!value.is_string()) throw Refused{where, "not a string"};
-    std::string s = value.get<std::string>();
-    if (s.size() > kLongestStoredName) throw Refused{where, "longer than 200 characters"};
-    return s;
-}
-
-template <class F>
-void each_member(const json& object, const std::string& where, F&& f) {
-    if (!object.is_object()) throw Refused{where, "not an object"};
-    for (auto it = object.begin(); it != object.end(); ++it) f(it.key(), it.value());
-}
-
-void check_keys(const json& object, const std::string& where,
-                std::initializer_list<std::string_view> known) {
-    if (!object.is_object()) throw Refused{where, "not an object"};
-    for (auto it = object.begin(); it != object.end(); ++it)
-        if (std::find(known.begin(), known.end(), it.key()) == known.end())
-            throw Refused{path(where, it.key()), "not a known key"};
-}
-
-LevelRecord read_level(const json& value, const std::string& where) {
-    check_keys(value, where, {"escaped", "best_time"});
-    LevelRecord level;
-    level.escaped = boolean(member(value, where, "escaped"), path(where, "escaped"));
-    if (auto it = value.find("best_time"); it != value.end())
-        level.best_time = number(*it, path(where, "best_time"), 0.0, kLongestStoredTime);
-    return level;
-}
-
-TimeBase read_start(const json& value, const std::string& where) {
-    check_keys(value, where, {"frame", "time", "unscaled_time", "time_scale", "random"});
-    TimeBase base;
-    base.frame = static_cast<long>(whole(member(value, where, "frame"), path(where, "frame"), 0,
-                                         std::numeric_limits<long>::max()));
-    base.time = number(member(value, where, "time"), path(where, "time"), 0, 1e9);
-    base.unscaled_time =
-        number(member(value, where, "unscaled_time"), path(where, "unscaled_time"), 0, 1e9);
-    base.time_scale = static_cast<float>(
-        number(member(value, where, "time_scale"), path(where, "time_scale"), 0, 100));
-    const json& random = member(value, where, "random");
-    if (!random.is_number_unsigned()) throw Refused{path(where, "random"), "not a whole number"};
-    base.random = random.get<std::uint64_t>();
-    return base;
-}
-
-Vec2 point(const json& entry, const std::string& where) {
-    const auto far = static_cast<double>(kFarthestStoredPixels);
-    return {static_cast<float>(number(entry[1], path(where, 1), -far, far)),
-            static_cast<float>(number(entry[2], path(where, 2), -far, far))};
-}
-
-JournalEntry read_entry(const json& entry, const std::string& where) {
-    if (!entry.is_array() || entry.empty()) throw Refused{where, "not a journal entry"};
-    JournalEntry e;
-    auto expect_size = [&](std::size_t n) {
-        if (entry.size() != n)
-            throw Refused{
-                where, "has " + std::to_string(entry.size()) + " values, not " + std::to_string(n)};
-    };
-    if (entry[0].is_number()) {  // [count, dt]
-        expect_size(2);
-        e.kind = JournalEntry::Kind::frames;
-        e.count = static_cast<long>(whole(entry[0], path(where, 0), 1, 1LL << 30));
-        e.dt = number(entry[1], path(where, 1), 0.0, kLongestStoredFrame);
-        return e;
+  private:
+    bool refuse(const std::string& where, const std::string& what) {
+        error_ = (where.empty() ? "(top)" : where) + ": " + what;
+        return false;
     }
-    const std::string kind = text(entry[0], path(where, 0));
-    if (kind == "d") {
-        expect_size(4);
-        e.kind = JournalEntry::Kind::down;
-        e.at = point(entry, where);
-        e.name = text(entry[3], path(where, 3));
-    } else if (kind == "m" || kind == "u") {
-        expect_size(3);
-        e.kind = kind == "m" ? JournalEntry::Kind::move : JournalEntry::Kind::up;
-        e.at = point(entry, where);
-    } else if (kind == "k") {
-        expect_size(2);
-        e.kind = JournalEntry::Kind::key;
-        e.name = text(entry[1], path(where, 1));
-        if (e.name.empty()) throw Refused{path(where, 1), "an empty key name"};
-    } else if (kind == "s") {
-        expect_size(2);
-        e.kind = JournalEntry::Kind::sound;
-        e.on = boolean(entry[1], path(where, 1));
-    } else {
-        throw Refused{path(where, 0), "not a journal entry kind (\"" + kind + "\")"};
-    }
-    return e;
-}
 
-SavedRun read_run(const json& value, const std::string& where) {
-    check_keys(value, where, {"start", "sound", "played", "screen", "journal"});
-    SavedRun run;
-    run.start = read_start(member(value, where, "start"), path(where, "start"));
-    run.sound = boolean(member(value, where, "sound"), path(where, "sound"));
-    run.played =
-        number(member(value, where, "played"), path(where, "played"), 0.0, kLongestStoredTime);
-    run.screen = text(member(value, where, "screen"), path(where, "screen"));
-    const json& journal = member(value, where, "journal");
-    const std::string at = path(where, "journal");
-    if (!journal.is_array()) throw Refused{at, "not a list"};
-    for (std::size_t i = 0; i < journal.size(); ++i)
-        append_entry(run, read_entry(journal[i], path(at, i)));
-    return run;
+    const json* member(const json& object, const std::string& where, const char* key) {
+        if (!object.is_object()) {
+            refuse(where, "not an object");
+            return nullptr;
+        }
+        auto it = object.find(key);
+        if (it == object.end()) {
+            refuse(where, std::string("has no \"") + key + "\"");
+            return nullptr;
+        }
+        return &*it;
+    }
+
+    bool boolean(const json* value, const std::string& where, bool& out) {
+        if (!value) return false;
+        if (!value->is_boolean()) return refuse(where, "not true or false");
+        out = value->get<bool>();
+        return true;
+    }
+
+    template <class Number>
+    bool number(const json* value, const std::string& where, double low, double high, Number& out) {
+        if (!value) return false;
+        if (!value->is_number()) return refuse(where, "not a number");
+        const double n = value->get<double>();
+        if (!std::isfinite(n) || n < low || n > high)
+            return refuse(where, "out of range (" + dumped(*value) + ")");
+        out = static_cast<Number>(n);
+        return true;
+    }
+
+    // A whole number within [low, high]; one beyond 64 bits is refused as out of range.
+    template <class Whole>
+    bool whole(const json* value, const std::string& where, std::int64_t low, std::int64_t high,
+               Whole& out) {
+        if (!value) return false;
+        if (!value->is_number_integer()) return refuse(where, "not a whole number");
+        const bool too_big = value->is_number_unsigned() &&
+                             value->get<std::uint64_t>() > static_cast<std::uint64_t>(high);
+        const auto n = value->get<std::int64_t>();
+        if (too_big || n < low || n > high)
+            return refuse(where, "out of range (" + dumped(*value) + ")");
+        out = static_cast<Whole>(n);
+        return true;
+    }
+
+    bool unsigned_whole(const json* value, const std::string& where, std::uint64_t& out) {
+        if (!value) return false;
+        if (!value->is_number_unsigned()) return refuse(where, "not a whole number");
+        out = value->get<std::uint64_t>();
+        return true;
+    }
+
+    bool text(const json* value, const std::string& where, std::string& out) {
+        if (!value) return false;
+        if (!value->is_string()) return refuse(where, "not a string");
+        const auto& s = value->get_ref<const std::string&>();
+        if (s.size() > kLongestStoredName) return refuse(where, "longer than 200 characters");
+        out = s;
+        return true;
+    }
+
+    bool check_keys(const json& object, const std::string& where,
+                    std::initializer_list<std::string_view> known) {
+        if (!object.is_object()) return refuse(where, "not an object");
+        for (auto it = object.begin(); it != object.end(); ++it)
+            if (std::find(known.begin(), known.end(), it.key()) == known.end())
+                return refuse(path(where, it.key()), "not a known key");
+        return true;
+    }
+
+    // Each member of `object`, by a scene name of the game, read into `out[name]`.
+    template <class Record>
+    bool read_by_level(const json* object, const std::string& where,
+                       bool (StoreReader::*read_one)(const json&, const std::string&, Record&),
+                       std::map<std::string, Record, std::less<>>& out) {
+        if (!object) return false;
+        if (!object->is_object()) return refuse(where, "not an object");
+        for (auto it = object->begin(); it != object->end(); ++it) {
+            const std::string at = path(where, it.key());
+            if (!levels_.contains(it.key())) return refuse(at, "not a level of the game");
+            if (!(this->*read_one)(it.value(), at, out[it.key()])) return false;
+        }
+        return true;
+    }
+
+    bool read_level(const json& value, const std::string& where, LevelRecord& level) {
+        if (!check_keys(value, where, {"escaped", "best_time"}) ||
+            !boolean(member(value, where, "escaped"), path(where, "escaped"), level.escaped))
+            return false;
+        if (auto it = value.find("best_time"); it != value.end()) {
+            double best = 0.0;
+            if (!number(&*it, path(where, "best_time"), 0.0, kLongestStoredTime, best))
+                return false;
+            level.best_time = best;
+        }
+        return true;
+    }
+
+    bool read_start(const json* value, const std::string& where, TimeBase& base) {
+        if (!value) return false;
+        const json& v = *value;
+        return check_keys(v, where, {"frame", "time", "unscaled_time", "time_scale", "random"}) &&
+               whole(member(v, where, "frame"), path(where, "frame"), 0,
+                     std::numeric_limits<long>::max(), base.frame) &&
+               number(member(v, where, "time"), path(where, "time"), 0, 1e9, base.time) &&
+               number(member(v, where, "unscaled_time"), path(where, "unscaled_time"), 0, 1e9,
+                      base.unscaled_time) &&
+               number(member(v, where, "time_scale"), path(where, "time_scale"), 0, 100,
+                      base.time_scale) &&
+               unsigned_whole(member(v, where, "random"), path(where, "random"), base.random);
+    }
+
+    bool read_point(const json& entry, const std::string& where, Vec2& at) {
+        const auto far = static_cast<double>(kFarthestStoredPixels);
+        return number(&entry[1], path(where, 1), -far, far, at.x) &&
+               number(&entry[2], path(where, 2), -far, far, at.y);
+    }
+
+    bool expect_size(const json& entry, const std::string& where, std::size_t n) {
+        if (entry.size() == n) return true;
+        return refuse(where,
+                      "has " + std::to_string(entry.size()) + " values, not " + std::to_string(n));
+    }
+
+    bool read_entry(const json& entry, const std::string& where, JournalEntry& e) {
+        using Kind = JournalEntry::Kind;
+        if (!entry.is_array() || entry.empty()) return refuse(where, "not a journal entry");
+        if (entry[0].is_number()) {  // [count, dt]
+            e.kind = Kind::frames;
+            return expect_size(entry, where, 2) &&
+                   whole(&entry[0], path(where, 0), 1, 1LL << 30, e.count) &&
+                   number(&entry[1], path(where, 1), 0.0, kLongestStoredFrame, e.dt);
+        }
+        std::string kind;
+        if (!text(&entry[0], path(where, 0), kind)) return false;
+        if (kind == "d") {
+            e.kind = Kind::down;
+            return expect_size(entry, where, 4) && read_point(entry, where, e.at) &&
+                   text(&entry[3], path(where, 3), e.name);
+        }
+        if (kind == "m" || kind == "u") {
+            e.kind = kind == "m" ? Kind::move : Kind::up;
+            return expect_size(entry, where, 3) && read_point(entry, where, e.at);
+        }
+        if (kind == "k") {
+            e.kind = Kind::key;
+            if (!expect_size(entry, where, 2) || !text(&entry[1], path(where, 1), e.name))
+                return false;
+            return !e.name.empty() || refuse(path(where, 1), "an empty key name");
+        }
+        if (kind == "s") {
+            e.kind = Kind::sound;
+            return expect_size(entry, where, 2) && boolean(&entry[1], path(where, 1), e.on);
+        }
+        return refuse(path(where, 0), "not a journal entry kind (\"" + kind + "\")");
+    }
+
+    bool read_run(const json& value, const std::string& where, SavedRun& run) {
+        if (!check_keys(value, where, {"start", "sound", "played", "screen", "journal"}) ||
+            !read_start(member(value, where, "start"), path(where, "start"), run.start) ||
+            !boolean(member(value, where, "sound"), path(where, "sound"), run.sound) ||
+            !number(member(value, where, "played"), path(where, "played"), 0.0, kLongestStoredTime,
+                    run.played) ||
+            !text(member(value, where, "screen"), path(where, "screen"), run.screen))
+            return false;
+        const json* journal = member(value, where, "journal");
+        const std::string at = path(where, "journal");
+        if (!journal) return false;
+        if (!journal->is_array()) return refuse(at, "not a list");
+        for (std::size_t i = 0; i < journal->size(); ++i) {
+            JournalEntry e;
+            if (!read_entry((*journal)[i], path(at, i), e)) return false;
+            append_entry(run, e);
+        }
+        return true;
+    }
+
+    const std::set<std::string, std::less<>>& levels_;
+    std::string error_;
+};
+
+bool StoreReader::read(const json& doc, PlayerStore& store) {
+    if (!doc.is_object()) return refuse("", "not an object");
+    if (!check_keys(doc, "", {"game", "version", "sound", "levels", "runs"})) return false;
+    const json* game = member(doc, "", "game");
+    if (!game) return false;
+    if (*game != "Great Escape") return refuse("game", "not the store of this game");
+    std::int64_t version = 0;
+    if (!whole(member(doc, "", "version"), "version", 0, 1LL << 30, version)) return false;
+    if (version != kStoreVersion)
+        return refuse("version", "version " + std::to_string(version) + ", not " +
+                                     std::to_string(kStoreVersion));
+    PlayerStore read;
+    if (!boolean(member(doc, "", "sound"), "sound", read.sound) ||
+        !read_by_level(member(doc, "", "levels"), "levels", &StoreReader::read_level,
+                       read.levels) ||
+        !read_by_level(member(doc, "", "runs"), "runs", &StoreReader::read_run, read.runs))
+        return false;
+    store = std::move(read);
+    return true;
 }
 
 // The shortest decimal that reads back as the same number (the web build's library has no
@@ -176,7 +258,7 @@ void append_number(std::string& out, double value) {
 }
 
 void append_text(std::string& out, const std::string& value) {
-    out += json(value).dump();
+    out += dumped(json(value));
 }
 
 }  // namespace
@@ -189,38 +271,9 @@ bool read_store(std::string_view text_in, const std::set<std::string, std::less<
         error = file_error.text();
         return false;
     }
-    try {
-        if (!doc.is_object()) throw Refused{"(top)", "not an object"};
-        check_keys(doc, "", {"game", "version", "sound", "levels", "runs"});
-        if (member(doc, "(top)", "game") != "Great Escape")
-            throw Refused{"game", "not the store of this game"};
-        const std::int64_t version =
-            whole(member(doc, "(top)", "version"), "version", 0, 1LL << 30);
-        if (version != kStoreVersion)
-            throw Refused{"version", "version " + std::to_string(version) + ", not " +
-                                         std::to_string(kStoreVersion)};
-        PlayerStore read;
-        read.sound = boolean(member(doc, "(top)", "sound"), "sound");
-        auto known_level = [&](const std::string& name, const std::string& where) {
-            if (!levels.contains(name)) throw Refused{where, "not a level of the game"};
-        };
-        each_member(member(doc, "(top)", "levels"), "levels",
-                    [&](const std::string& name, const json& value) {
-                        known_level(name, path("levels", name));
-                        read.levels[name] = read_level(value, path("levels", name));
-                    });
-        each_member(member(doc, "(top)", "runs"), "runs",
-                    [&](const std::string& name, const json& value) {
-                        known_level(name, path("runs", name));
-                        read.runs[name] = read_run(value, path("runs", name));
-                    });
-        store = std::move(read);
-        return true;
-    } catch (const Refused& refused) {
-        error = refused.where + ": " + refused.what;
-    } catch (const json::exception& e) {
-        error = std::string("(top): ") + e.what();
-    }
+    StoreReader reader(levels);
+    if (reader.read(doc, store)) return true;
+    error = reader.error();
     return false;
 }
 
@@ -267,7 +320,7 @@ std::string write_store(const PlayerStore& store) {
     }
     std::string out = "{\"game\":\"Great Escape\",\"version\":" + std::to_string(kStoreVersion) +
                       ",\"sound\":" + (store.sound ? "true" : "false") +
-                      ",\n\"levels\":" + levels.dump() + ",\n\"runs\":{";
+                      ",\n\"levels\":" + dumped(levels) + ",\n\"runs\":{";
     bool first = true;
     for (const auto& [name, run] : store.runs) {
         if (!first) out += ",\n";
@@ -277,11 +330,11 @@ std::string write_store(const PlayerStore& store) {
                             {"unscaled_time", run.start.unscaled_time},
                             {"time_scale", run.start.time_scale},
                             {"random", run.start.random}};
-        out += json(name).dump() + ":{\"start\":" + start.dump() +
+        out += dumped(json(name)) + ":{\"start\":" + dumped(start) +
                ",\"sound\":" + (run.sound ? "true" : "false") + ",\"played\":";
         append_number(out, run.played);
-        out +=
-            ",\"screen\":" + json(run.screen).dump() + ",\n\"journal\":[" + run.journal_text + "]}";
+        out += ",\"screen\":" + dumped(json(run.screen)) + ",\n\"journal\":[" + run.journal_text +
+               "]}";
     }
     out += "}}\n";
     return out;
