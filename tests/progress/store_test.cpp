@@ -105,6 +105,12 @@ TEST_F(StoreFile, AFileThatCannotBeTrustedIsSetAsideAndTheGameStartsFresh) {
                              R"("time_scale":1,"random":1},"sound":true,"played":0,)"
                              R"("screen":"0","journal":[["d",1e9,2,"A"]]}})"),
          "runs/park/journal[0][1]: out of range (1000000000.0)"},
+        {with("\"runs\":{}", R"("runs":{"park":{"start":{"frame":18446744073709551615,"time":0,)"
+                             R"("unscaled_time":0,"time_scale":1,"random":1},"sound":true,)"
+                             R"("played":0,"screen":"0","journal":[]}})"),
+         "runs/park/start/frame: out of range (18446744073709551615)"},
+        {with("61.5", "1e400"), "(top): not valid JSON"},
+        {with("Great Escape", "Great \xff Escape"), "byte 16: not valid JSON"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -134,6 +140,21 @@ TEST_F(StoreFile, AFolderInThePlaceOfTheFileIsSetAsideToo) {
     EXPECT_TRUE(fs::is_directory(file.string() + ".bad"));
     game.progress().save();
     EXPECT_TRUE(fs::is_regular_file(file));
+}
+
+// Key names and pressed objects' names come from outside (a page, a play script) in any bytes:
+// they are written as valid text, and the store reads back.
+TEST(StoreText, NamesThatAreNotValidUtf8AreWrittenAsTextThatReadsBack) {
+    PlayerStore store;
+    SavedRun& run = store.runs["park"];
+    append_entry(run, {.kind = JournalEntry::Kind::down, .at = {1, 2}, .name = "Box\xc3"});
+    append_entry(run, {.kind = JournalEntry::Kind::key, .name = "a\xff"});
+    PlayerStore read;
+    std::string error;
+    ASSERT_TRUE(read_store(write_store(store), {"park"}, read, error)) << error;
+    ASSERT_EQ(read.runs["park"].journal.size(), 2u);
+    EXPECT_EQ(read.runs["park"].journal[0].name, "Box\uFFFD");
+    EXPECT_EQ(read.runs["park"].journal[1].name, "a\uFFFD");
 }
 
 // A child saves a growing store as fast as it can and is killed at a random moment, a hundred
