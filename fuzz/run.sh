@@ -12,7 +12,8 @@ seconds=${1:-5}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(scene_reader scene_play play_script_parser play_script_runner content_files sound_recipes)
+  targets=(scene_reader scene_play play_script_parser play_script_runner content_files sound_recipes
+    progress_store)
 fi
 
 build=${GE_FUZZ_BUILD_DIR:-build-fuzz}
@@ -31,6 +32,7 @@ seeds() {
       ls content/settings.json content/scenes/build_index.json content/sounds/sounds.json \
         fuzz/seeds/content_files/*.json ;;
     sound_recipes) ls content/sounds/sounds.json fuzz/seeds/sound_recipes/*.json ;;
+    progress_store) ls fuzz/seeds/progress_store/*.json ;;
   esac
 }
 
