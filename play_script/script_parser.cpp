@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
 
 #include "platform/content_file.h"
+#include "platform/number_text.h"
 #include "play_script/play_script.h"
 
 namespace ge::play {
@@ -117,9 +117,7 @@ class Words {
     double number_in(const std::string& what, double low, double high) {
         const double value = number(what);
         if (value < low || value > high) {
-            std::ostringstream range;
-            range << what << " must lie from " << low << " to " << high;
-            fail(range.str());
+            fail(what + " must lie from " + number_text(low) + " to " + number_text(high));
             return 0;
         }
         return value;
