@@ -277,6 +277,16 @@ TEST_F(TowerAnswers, LockedWaysAndWrongAnswersSaySo) {
     }
 }
 
+// A line said in a room goes with the room.
+TEST_F(TowerAnswers, ALineSaidInARoomDoesNotStayOverTheNext) {
+    start_playing();
+    tap("First_Door_Closed");
+    frames(1);
+    ASSERT_EQ(notice(), "The door is locked.");
+    run("Goto_2nd_BG");
+    EXPECT_EQ(notice(), "(no notice)");
+}
+
 TEST_F(TowerAnswers, AWrongChestIsShakenAndAnEmptyOneSaysSo) {
     start_playing();
     run("Goto_4th_BG");
