@@ -1,10 +1,7 @@
-# Set-up of the Emscripten build (included by the root CMakeLists.txt): exceptions on, as
-# WebAssembly's own (the tower's bar refill ends its handler with a throw fifty times a second,
-# and a resumed run replays every one of them: Emscripten's JavaScript exceptions made that four
-# times slower), and nlohmann-json from a folder of its own, since the system's include folder
-# would bring glibc's headers in place of Emscripten's.
-add_compile_options(-fwasm-exceptions)
-add_link_options(-fwasm-exceptions)
+# Set-up of the Emscripten build (included by the root CMakeLists.txt): nlohmann-json from a
+# folder of its own, since the system's include folder would bring glibc's headers in place of
+# Emscripten's. The core is built with Emscripten's default for exceptions (a throw aborts,
+# nothing is caught, no unwinding code): the game's code reports its errors without them.
 
 find_path(GE_NLOHMANN_INCLUDE nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH
           REQUIRED)
