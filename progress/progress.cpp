@@ -369,7 +369,8 @@ void Progress::pointer(Pointer kind, Vec2 canvas) {
 }
 
 void Progress::key(std::string_view key) {
-    if (playing_.empty()) return;
+    // No key has so long a name, and a stored run with one would not read back.
+    if (playing_.empty() || key.size() > kLongestStoredName) return;
     flush_pending();
     record({.kind = JournalEntry::Kind::key, .name = std::string(key)});
     save_due_ = true;

@@ -109,6 +109,27 @@ TEST(Resume, ARunTheSceneRefusesStartsTheLevelFreshAndKeepsTheBestTimes) {
     }
 }
 
+// A key with a name no store takes is left out of the run, so the store still reads back.
+TEST(Resume, AKeyNamedBeyondWhatTheStoreTakesIsNotRecorded) {
+    std::string stored;
+    {
+        auto game = game_over(&stored);
+        play::Runner runner(game->engine());
+        play::ParseResult parsed =
+            play::parse_script("scene castle_first\npress Close_Instruction_Panel\nkey " +
+                                   std::string(201, 'k') + "\ntap Ladder_Obj\nquit\n",
+                               "t");
+        ASSERT_TRUE(parsed.errors.empty());
+        ASSERT_TRUE(runner.run(parsed.script).ok());
+    }
+    auto game = game_over(&stored);
+    play::Runner runner(game->engine());
+    auto parsed = play::parse_script(
+        "scene level_select\nresume castle_first\nexpect slots \"Ladder_Icon 2\"\n", "t");
+    const play::RunResult result = runner.run(parsed.script);
+    EXPECT_TRUE(result.ok()) << result.failures.front();
+}
+
 TEST(Resume, ThereIsNothingToResumeWithoutASavedRun) {
     std::string stored;
     auto game = game_over(&stored);
