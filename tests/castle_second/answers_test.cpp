@@ -291,10 +291,11 @@ TEST_F(TowerAnswers, AWrongChestIsShakenAndAnEmptyOneSaysSo) {
     start_playing();
     run("Goto_4th_BG");
     run("Chest_View");
+    const Vec2 stood = object("Chest_Zoom").local_position();
     tap("Chest_Check_Button");
     EXPECT_TRUE(shaking("Chest_Zoom"));
     seconds(1);
-    EXPECT_EQ(object("Chest_Zoom").local_position(), (Vec2{0, -70}));  // back where it stood
+    EXPECT_EQ(object("Chest_Zoom").local_position(), stood);
 
     light_fires({1, 2, 3});
     run("Goto_4th_BG");
