@@ -58,18 +58,7 @@ SceneObject* topmost_hit(SceneObject& o, Vec2 at) {
     const auto& children = o.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (SceneObject* hit = topmost_hit(**it, at)) return hit;
-    const auto& components = o.components();
-    for (auto it = components.rbegin(); it != components.rend(); ++it) {
-        const Component* c = it->get();
-        if (!c->enabled) continue;
-        bool takes_hits = false;
-        if (auto* image = dynamic_cast<const UiImage*>(c))
-            takes_hits = image->raycast_target;
-        else if (auto* label = dynamic_cast<const TextLabel*>(c))
-            takes_hits = label->raycast_target;
-        if (takes_hits && o.rect().contains(at)) return &o;
-    }
-    return nullptr;
+    return takes_hits(o) && o.rect().contains(at) ? &o : nullptr;
 }
 
 }  // namespace

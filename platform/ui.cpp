@@ -12,6 +12,13 @@ std::string_view sprite_name(const Sprite* sprite) {
     return sprite ? std::string_view(sprite->name) : std::string_view();
 }
 
+bool takes_hits(const SceneObject& o) {
+    for (const auto& c : o.components())
+        if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->enabled && g->raycast_target)
+            return true;
+    return false;
+}
+
 void Graphic::cross_fade_alpha(float target, double duration, bool ignore_time_scale) {
     fade_from_ = fade_alpha_;
     fade_to_ = target;

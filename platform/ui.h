@@ -57,6 +57,9 @@ class UiImage : public Graphic {
 // Name of a sprite, empty for none.
 std::string_view sprite_name(const Sprite* sprite);
 
+// Takes pointer hits itself: an enabled UI graphic on the object that is a raycast target.
+bool takes_hits(const SceneObject& o);
+
 class TextLabel : public Graphic {
   public:
     static constexpr std::string_view kTypeName = "TextLabel";

@@ -39,14 +39,6 @@ bool reachable(const Engine& engine, const SceneObject& o, std::string& found) {
     return false;
 }
 
-// Takes pointer hits itself: an enabled UI graphic on the object that is a raycast target.
-bool takes_hits(const SceneObject& o) {
-    for (const auto& c : o.components())
-        if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->enabled && g->raycast_target)
-            return true;
-    return false;
-}
-
 // A click or press binding of an object: what a tap on it runs.
 struct Pressable {
     SceneObject* object;

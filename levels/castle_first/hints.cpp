@@ -7,14 +7,6 @@
 
 namespace ge {
 
-namespace {
-// A step in a room: first the zoom window goes, whatever it shows.
-std::vector<std::string> in_room(std::vector<std::string> lines) {
-    lines.insert(lines.begin(), "try press Zoom_Window_Exit");
-    return lines;
-}
-}  // namespace
-
 std::vector<HintRow> castle_first_hints(Main_Script& l) {
     return {
         {.name = "Close the note",

@@ -11,12 +11,6 @@
 namespace ge {
 
 namespace {
-// A step in a room: first the zoom window goes, whatever it shows.
-std::vector<std::string> in_room(std::vector<std::string> lines) {
-    lines.insert(lines.begin(), "try press Zoom_Window_Exit");
-    return lines;
-}
-
 // Drag an icon onto a place, found first.
 std::vector<std::string> drop(const std::string& icon, const std::string& place) {
     return in_room({"seek " + place, "drag \"" + icon + "\" to " + place});

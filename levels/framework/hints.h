@@ -34,6 +34,12 @@ struct HintRow {
     std::vector<std::string> action{};  // play-script lines that solve the step
 };
 
+// A hint's action in the room: first the zoom window goes, whatever it shows.
+inline std::vector<std::string> in_room(std::vector<std::string> lines) {
+    lines.insert(lines.begin(), "try press Zoom_Window_Exit");
+    return lines;
+}
+
 // What the hint panel says when no row applies.
 inline constexpr const char* kNoHintText = "Look around: something here has changed.";
 // What it says once the level is finished.

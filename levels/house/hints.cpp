@@ -8,12 +8,6 @@
 namespace ge {
 
 namespace {
-// A step in the room: first the zoom window goes, whatever it shows.
-std::vector<std::string> in_room(std::vector<std::string> lines) {
-    lines.insert(lines.begin(), "try press Zoom_Window_Exit");
-    return lines;
-}
-
 // Dials turned to a code, then the check pressed.
 std::vector<std::string> dial_in(const char* view, std::vector<std::string> dials,
                                  const char* check) {

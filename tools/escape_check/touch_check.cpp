@@ -45,13 +45,6 @@ bool takes_taps(const SceneObject& o) {
     return false;
 }
 
-bool takes_hits(const SceneObject& o) {
-    for (const auto& c : o.components())
-        if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->enabled && g->raycast_target)
-            return true;
-    return false;
-}
-
 Rect united(const Rect& a, const Rect& b) {
     const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
     const float right = std::max(a.x + a.w, b.x + b.w), bottom = std::max(a.y + a.h, b.y + b.h);
