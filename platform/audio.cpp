@@ -16,6 +16,7 @@ void AudioSource::start() {
 
 void AudioSource::play() {
     if (!engine().alive(this) || clip.empty()) return;
+    engine().sounds_asked().add(clip);
     engine().services().sound->play(clip, output, loop);
 }
 

@@ -28,6 +28,7 @@
 #include "scene.h"
 #include "scene_file.h"
 #include "services.h"
+#include "sounds_asked.h"
 #include "sprite.h"
 
 namespace ge {
@@ -101,6 +102,8 @@ class Engine {
     const ComponentRegistry& registry() const { return *registry_; }
     DebugLog& log() { return log_; }
     const DebugLog& log() const { return log_; }
+    SoundsAsked& sounds_asked() { return sounds_asked_; }
+    const SoundsAsked& sounds_asked() const { return sounds_asked_; }
     Random& random() { return random_; }
 
     // Host services; headless recorders until a front-end sets its own.
@@ -250,6 +253,7 @@ class Engine {
     ContentLibrary* content_;
     const ComponentRegistry* registry_;
     DebugLog log_;
+    SoundsAsked sounds_asked_;
     Random random_;
     HeadlessHost headless_;
     Services services_;

@@ -39,12 +39,13 @@ struct Condition {
         slots,
         scene,
         time_scale,
-        tint
+        tint,
+        sound  // a clip asked to play since the last acting line began
     };
     Kind kind = Kind::shown;
     bool negated = false;
     std::string name;     // object name (shown, hidden, interactable, text, sprite, angle)
-    std::string text;     // log line, text, sprite, scene index or name
+    std::string text;     // log line, text, sprite, scene index or name, clip
     double number = 0.0;  // angle in degrees, time scale
     std::vector<std::string> slots;  // slots: what slots 1, 2, ... show; "" for a blank (`-`)
     std::array<int, 4> rgba{};       // tint: 0-255
@@ -291,6 +292,7 @@ class Runner {
     // Positions in everything the log was written, counting its dropped lines.
     std::uint64_t log_mark_ = 0;       // lines before this were seen by an earlier `expect log`
     std::uint64_t log_match_end_ = 0;  // just past the line the last log check matched
+    std::uint64_t sound_mark_ = 0;     // sounds asked before the last acting line began
     bool stop_requested_ = false;
     bool quit_ = false;  // the script's `quit` ended the game
 

@@ -183,6 +183,13 @@ Runner::Outcome Runner::check(const Condition& c) {
             f.holds = std::fabs(engine_->time_scale() - c.number) < 1e-6;
             f.found = "time-scale " + number_text(engine_->time_scale());
             break;
+        case Kind::sound: {
+            const std::deque<std::string> heard = engine_->sounds_asked().after(sound_mark_);
+            f.holds = std::find(heard.begin(), heard.end(), c.text) != heard.end();
+            f.found = heard.empty() ? "no sound since the last acting line" : "sounds";
+            for (const std::string& clip : heard) f.found += " " + in_quotes(clip);
+            break;
+        }
     }
     return {f.holds != c.negated, f.found, {}};
 }

@@ -62,6 +62,9 @@ std::string describe(const Condition& c) {
         case Kind::scene:
             out += "scene " + quoted_if_needed(c.text);
             break;
+        case Kind::sound:
+            out += "sound " + in_quotes(c.text);
+            break;
         case Kind::time_scale:
             out += "time-scale " + number_text(c.number);
             break;

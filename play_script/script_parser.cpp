@@ -154,7 +154,7 @@ constexpr ConditionWord kConditionWords[] = {
     {"text", ConditionKind::text},     {"sprite", ConditionKind::sprite},
     {"angle", ConditionKind::angle},   {"slots", ConditionKind::slots},
     {"scene", ConditionKind::scene},   {"time-scale", ConditionKind::time_scale},
-    {"tint", ConditionKind::tint},
+    {"tint", ConditionKind::tint},     {"sound", ConditionKind::sound},
 };
 
 Condition parse_condition(Words& words) {
@@ -202,6 +202,9 @@ Condition parse_condition(Words& words) {
             break;
         case ConditionKind::scene:
             c.text = words.name("scene");
+            break;
+        case ConditionKind::sound:
+            c.text = words.name("clip name");
             break;
         case ConditionKind::time_scale:
             c.number = words.number("time scale");

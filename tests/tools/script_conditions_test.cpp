@@ -113,6 +113,20 @@ TEST(Conditions, EachExpectLogUsesUpTheLineItMatched) {
               "expect log (it was logged before the last expect log)");
 }
 
+// A sound counts from the start of the last line that acts, whatever waits and looks follow it.
+TEST(Conditions, ASoundIsHeardFromTheLastActingLineOn) {
+    tiny::Game game;
+    auto result = game.play(
+        "expect not sound \"ring\"\n"
+        "tap Bell_Obj\nwait 0.5\nexpect sound \"ring\"\nexpect sound \"ring\"\n"
+        "tap Hint_Button\nexpect sound \"ring\"\n"
+        "tap Bell_Obj\ntap Bell_Obj\nexpect sound \"chime\"\n");
+    ASSERT_EQ(result.failures.size(), 2u);
+    EXPECT_EQ(result.failures[0],
+              "walk.play:7: expected sound \"ring\", found no sound since the last acting line");
+    EXPECT_EQ(result.failures[1], "walk.play:10: expected sound \"chime\", found sounds \"ring\"");
+}
+
 TEST(Conditions, AMissingLogLineShowsWhatTheLogHoldsSinceTheLastExpectLog) {
     tiny::Game game;
     for (int i = 1; i <= 10; ++i) game.engine.log().write("line " + std::to_string(i));

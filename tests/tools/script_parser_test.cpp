@@ -199,6 +199,7 @@ TEST(PlayScriptParser, WritesConditionsBackAsAScriptWould) {
         "log \"say \\\"hi\\\"\"",
         "slots \"Key_Icon\" - \"-\"",
         "tint Light_Overlay 0 0 0 128",
+        "not sound \"Refuse\"",
     };
     for (const char* line : lines) {
         auto parsed = parse_script(std::string("expect ") + line, "walk.play");

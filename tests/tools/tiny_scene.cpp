@@ -67,6 +67,10 @@ const char* const kSceneJson = R"({
           {"type": "Button", "on_click": [{"target": "Controller", "op": "Take_Barrel"}]}]},
         {"name": "Lock_Panel", "pos": [800, 700], "size": [300, 200], "components": [
           {"type": "UiImage", "sprite": "Panel"}]},
+        {"name": "Bell_Obj", "pos": [1500, 900], "size": [100, 100], "components": [
+          {"type": "UiImage", "sprite": "Chest"},
+          {"type": "AudioSource", "clip": "ring"},
+          {"type": "Button", "on_click": [{"target": "Bell_Obj", "component": "AudioSource", "op": "Play"}]}]},
         {"name": "Hint_Button", "pos": [1200, 300], "size": [80, 80], "children": [
           {"name": "Hint_Label", "size": [80, 80], "components": [
             {"type": "TextLabel", "text": "?", "raycast": true}]}], "components": [
