@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
 #include "platform/content_file.h"
 #include "tools/soundgen/synth.h"
@@ -14,12 +13,16 @@ namespace {
 
 using nlohmann::json;
 
-// A problem at a key; caught once at the top and turned into the error text.
-struct BadKey : std::runtime_error {
-    BadKey(std::string key, std::string message)
-        : std::runtime_error(std::move(message)), key(std::move(key)) {}
+// The first problem found, at its key; the reading stops there.
+struct BadKey {
     std::string key;
+    std::string message;
 };
+
+bool fail(BadKey& bad, std::string key, std::string message) {
+    bad = {std::move(key), std::move(message)};
+    return false;
+}
 
 // Every number of a recipe lies within this, so what is computed from it stays finite.
 constexpr double kLargestNumber = 1e6;
@@ -27,163 +30,211 @@ constexpr double kLongestClip = 600.0;  // seconds
 constexpr std::size_t kMostLayers = 10000;
 constexpr int kMostRepeats = 1000;
 
-double number(const json& j, const std::string& key) {
-    if (!j.is_number()) throw BadKey(key, "expected a number");
+bool number(const json& j, const std::string& key, double& out, BadKey& bad) {
+    if (!j.is_number()) return fail(bad, key, "expected a number");
     const double v = j.get<double>();
-    if (!(std::fabs(v) <= kLargestNumber)) throw BadKey(key, "must lie within -1e6 to 1e6");
-    return v;
+    if (!(std::fabs(v) <= kLargestNumber)) return fail(bad, key, "must lie within -1e6 to 1e6");
+    out = v;
+    return true;
 }
 
-double positive(const json& j, const std::string& key) {
-    double v = number(j, key);
-    if (v < 0) throw BadKey(key, "must not be negative");
-    return v;
+bool positive(const json& j, const std::string& key, double& out, BadKey& bad) {
+    double v = 0;
+    if (!number(j, key, v, bad)) return false;
+    if (v < 0) return fail(bad, key, "must not be negative");
+    out = v;
+    return true;
 }
 
-std::vector<double> numbers(const json& j, const std::string& key, std::size_t min,
-                            std::size_t max) {
+bool numbers(const json& j, const std::string& key, std::size_t min, std::size_t max,
+             std::vector<double>& out, BadKey& bad) {
     if (!j.is_array() || j.size() < min || j.size() > max)
-        throw BadKey(key, "expected a list of " + std::to_string(min) +
-                              (min == max ? "" : " to " + std::to_string(max)) + " numbers");
-    std::vector<double> out;
-    for (std::size_t i = 0; i < j.size(); ++i)
-        out.push_back(number(j[i], key + "[" + std::to_string(i) + "]"));
-    return out;
+        return fail(bad, key,
+                    "expected a list of " + std::to_string(min) +
+                        (min == max ? "" : " to " + std::to_string(max)) + " numbers");
+    out.clear();
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        double v = 0;
+        if (!number(j[i], key + "[" + std::to_string(i) + "]", v, bad)) return false;
+        out.push_back(v);
+    }
+    return true;
 }
 
-Wave wave_named(const json& j, const std::string& key) {
+bool wave_named(const json& j, const std::string& key, Wave& out, BadKey& bad) {
     static const std::map<std::string, Wave> kWaves = {{"sine", Wave::sine},
                                                        {"triangle", Wave::triangle},
                                                        {"square", Wave::square},
                                                        {"saw", Wave::saw},
                                                        {"noise", Wave::noise}};
-    if (!j.is_string()) throw BadKey(key, "expected a wave name");
-    auto it = kWaves.find(j.get<std::string>());
-    if (it == kWaves.end()) throw BadKey(key, "unknown wave \"" + j.get<std::string>() + "\"");
-    return it->second;
+    if (!j.is_string()) return fail(bad, key, "expected a wave name");
+    const std::string& name = j.get_ref<const std::string&>();
+    auto it = kWaves.find(name);
+    if (it == kWaves.end()) return fail(bad, key, "unknown wave \"" + name + "\"");
+    out = it->second;
+    return true;
 }
 
 // A frequency: a number (Hz, or a MIDI note number where `midi`) or a note name.
-double note_value(const json& j, const std::string& key, bool midi) {
+bool note_value(const json& j, const std::string& key, bool midi, double& out, BadKey& bad) {
     if (j.is_number() && midi) {
-        const double note = number(j, key);
-        if (note < 0 || note > 135) throw BadKey(key, "a MIDI note from 0 to 135");
-        return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+        double note = 0;
+        if (!number(j, key, note, bad)) return false;
+        if (note < 0 || note > 135) return fail(bad, key, "a MIDI note from 0 to 135");
+        out = 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+        return true;
     }
     if (j.is_number()) {
-        if (number(j, key) <= 0) throw BadKey(key, "must be above 0 Hz");
-        return j.get<double>();
+        double hz = 0;
+        if (!number(j, key, hz, bad)) return false;
+        if (hz <= 0) return fail(bad, key, "must be above 0 Hz");
+        out = hz;
+        return true;
     }
     if (j.is_string()) {
-        if (auto f = note_frequency(j.get<std::string>())) return *f;
-        throw BadKey(key, "unknown note \"" + j.get<std::string>() + "\"");
+        const std::string& name = j.get_ref<const std::string&>();
+        auto f = note_frequency(name);
+        if (!f) return fail(bad, key, "unknown note \"" + name + "\"");
+        out = *f;
+        return true;
     }
-    throw BadKey(key, "expected a note name or MIDI number");
+    return fail(bad, key, "expected a note name or MIDI number");
 }
 
 // One layer's own keys, on top of defaults.
-Layer read_layer(const json& j, const std::string& key) {
-    if (!j.is_object()) throw BadKey(key, "expected an object");
+bool read_layer(const json& j, const std::string& key, Layer& l, BadKey& bad) {
+    if (!j.is_object()) return fail(bad, key, "expected an object");
     static const std::vector<std::string> kKnown = {
         "wave",    "at",       "dur", "freq",   "to",   "env",   "partials", "fm",    "vibrato",
         "lowpass", "highpass", "amp", "repeat", "seed", "notes", "bpm",      "legato"};
     for (const auto& [name, value] : j.items())
         if (std::find(kKnown.begin(), kKnown.end(), name) == kKnown.end())
-            throw BadKey(key + "/" + name, "unknown key");
+            return fail(bad, key + "/" + name, "unknown key");
 
-    Layer l;
     auto sub = [&](const char* name) { return key + "/" + name; };
-    if (j.contains("wave")) l.wave = wave_named(j["wave"], sub("wave"));
-    if (j.contains("at")) l.at = positive(j["at"], sub("at"));
-    if (j.contains("dur")) l.dur = positive(j["dur"], sub("dur"));
-    if (j.contains("freq")) l.freq = note_value(j["freq"], sub("freq"), false);
-    if (j.contains("to")) l.to = note_value(j["to"], sub("to"), false);
+    if (j.contains("wave") && !wave_named(j["wave"], sub("wave"), l.wave, bad)) return false;
+    if (j.contains("at") && !positive(j["at"], sub("at"), l.at, bad)) return false;
+    if (j.contains("dur") && !positive(j["dur"], sub("dur"), l.dur, bad)) return false;
+    if (j.contains("freq") && !note_value(j["freq"], sub("freq"), false, l.freq, bad)) return false;
+    if (j.contains("to")) {
+        double to = 0;
+        if (!note_value(j["to"], sub("to"), false, to, bad)) return false;
+        l.to = to;
+    }
     if (j.contains("env")) {
-        auto e = numbers(j["env"], sub("env"), 4, 4);
+        std::vector<double> e;
+        if (!numbers(j["env"], sub("env"), 4, 4, e, bad)) return false;
         for (double v : e)
-            if (v < 0) throw BadKey(sub("env"), "must not be negative");
+            if (v < 0) return fail(bad, sub("env"), "must not be negative");
         l.env = {e[0], e[1], std::min(e[2], 1.0), e[3]};
     }
     if (j.contains("partials")) {
         const json& p = j["partials"];
-        if (!p.is_array() || p.empty()) throw BadKey(sub("partials"), "expected [[ratio, amp]...]");
+        if (!p.is_array() || p.empty())
+            return fail(bad, sub("partials"), "expected [[ratio, amp]...]");
         l.partials.clear();
         for (std::size_t i = 0; i < p.size(); ++i) {
-            auto pair = numbers(p[i], sub("partials") + "[" + std::to_string(i) + "]", 2, 2);
+            std::vector<double> pair;
+            if (!numbers(p[i], sub("partials") + "[" + std::to_string(i) + "]", 2, 2, pair, bad))
+                return false;
             l.partials.emplace_back(pair[0], pair[1]);
         }
     }
     if (j.contains("fm")) {
-        auto fm = numbers(j["fm"], sub("fm"), 2, 3);
+        std::vector<double> fm;
+        if (!numbers(j["fm"], sub("fm"), 2, 3, fm, bad)) return false;
         l.fm_ratio = fm[0];
         l.fm_index = fm[1];
         l.fm_index_end = fm.size() > 2 ? fm[2] : fm[1];
     }
     if (j.contains("vibrato")) {
-        auto v = numbers(j["vibrato"], sub("vibrato"), 2, 2);
+        std::vector<double> v;
+        if (!numbers(j["vibrato"], sub("vibrato"), 2, 2, v, bad)) return false;
         l.vibrato_rate = v[0];
         l.vibrato_depth = v[1];
         if (std::fabs(l.vibrato_depth) > 48)
-            throw BadKey(sub("vibrato"), "depth must lie within 48 semitones");
+            return fail(bad, sub("vibrato"), "depth must lie within 48 semitones");
     }
-    if (j.contains("lowpass")) l.lowpass = positive(j["lowpass"], sub("lowpass"));
-    if (j.contains("highpass")) l.highpass = positive(j["highpass"], sub("highpass"));
-    if (j.contains("amp")) l.amp = number(j["amp"], sub("amp"));
+    if (j.contains("lowpass") && !positive(j["lowpass"], sub("lowpass"), l.lowpass, bad))
+        return false;
+    if (j.contains("highpass") && !positive(j["highpass"], sub("highpass"), l.highpass, bad))
+        return false;
+    if (j.contains("amp") && !number(j["amp"], sub("amp"), l.amp, bad)) return false;
     if (j.contains("seed")) {
-        const double seed = positive(j["seed"], sub("seed"));
-        if (seed != std::trunc(seed)) throw BadKey(sub("seed"), "must be a whole number");
+        double seed = 0;
+        if (!positive(j["seed"], sub("seed"), seed, bad)) return false;
+        if (seed != std::trunc(seed)) return fail(bad, sub("seed"), "must be a whole number");
         l.seed = static_cast<std::uint64_t>(seed);
     }
-    return l;
+    return true;
+}
+
+// One copy of the layer per note, at the note's beat and pitch.
+bool note_copies(const json& j, const std::string& key, const Layer& base,
+                 std::vector<Layer>& copies, BadKey& bad) {
+    const json& notes = j["notes"];
+    if (!notes.is_array()) return fail(bad, key + "/notes", "expected a list of notes");
+    double bpm = 120.0;
+    if (j.contains("bpm") && !positive(j["bpm"], key + "/bpm", bpm, bad)) return false;
+    if (bpm <= 0) return fail(bad, key + "/bpm", "must be above 0");
+    double legato = 0.9;
+    if (j.contains("legato") && !positive(j["legato"], key + "/legato", legato, bad)) return false;
+    const double beat = 60.0 / bpm;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const std::string nkey = key + "/notes[" + std::to_string(i) + "]";
+        const json& n = notes[i];
+        if (!n.is_array() || n.size() < 3 || n.size() > 4)
+            return fail(bad, nkey, "expected [beat, note, beats] or [beat, note, beats, velocity]");
+        Layer l = base;
+        const double ratio = base.to ? *base.to / base.freq : 1.0;
+        double at = 0, beats = 0;
+        if (!positive(n[0], nkey + "[0]", at, bad)) return false;
+        l.at = base.at + at * beat;
+        if (!note_value(n[1], nkey + "[1]", true, l.freq, bad)) return false;
+        if (base.to) l.to = l.freq * ratio;
+        if (!positive(n[2], nkey + "[2]", beats, bad)) return false;
+        l.dur = beats * beat * legato;
+        if (n.size() > 3) {
+            double velocity = 0;
+            if (!number(n[3], nkey + "[3]", velocity, bad)) return false;
+            l.amp = base.amp * velocity;
+        }
+        l.seed = base.seed + i;
+        copies.push_back(l);
+    }
+    return true;
 }
 
 // Copies of a layer for its notes and repeats.
-void expand_layer(const json& j, const std::string& key, Layer base, std::vector<Layer>& out) {
+bool expand_layer(const json& j, const std::string& key, const Layer& base, std::vector<Layer>& out,
+                  BadKey& bad) {
     std::vector<Layer> copies;
     if (j.contains("notes")) {
-        const json& notes = j["notes"];
-        if (!notes.is_array()) throw BadKey(key + "/notes", "expected a list of notes");
-        double bpm = j.contains("bpm") ? positive(j["bpm"], key + "/bpm") : 120.0;
-        if (bpm <= 0) throw BadKey(key + "/bpm", "must be above 0");
-        double legato = j.contains("legato") ? positive(j["legato"], key + "/legato") : 0.9;
-        double beat = 60.0 / bpm;
-        for (std::size_t i = 0; i < notes.size(); ++i) {
-            std::string nkey = key + "/notes[" + std::to_string(i) + "]";
-            const json& n = notes[i];
-            if (!n.is_array() || n.size() < 3 || n.size() > 4)
-                throw BadKey(nkey, "expected [beat, note, beats] or [beat, note, beats, velocity]");
-            Layer l = base;
-            double ratio = base.to ? *base.to / base.freq : 1.0;
-            l.at = base.at + positive(n[0], nkey + "[0]") * beat;
-            l.freq = note_value(n[1], nkey + "[1]", true);
-            if (base.to) l.to = l.freq * ratio;
-            l.dur = positive(n[2], nkey + "[2]") * beat * legato;
-            if (n.size() > 3) l.amp = base.amp * number(n[3], nkey + "[3]");
-            l.seed = base.seed + i;
-            copies.push_back(l);
-        }
+        if (!note_copies(j, key, base, copies, bad)) return false;
     } else {
         copies.push_back(base);
     }
     int count = 1;
     double every = 0.0;
     if (j.contains("repeat")) {
-        auto r = numbers(j["repeat"], key + "/repeat", 2, 2);
+        std::vector<double> r;
+        if (!numbers(j["repeat"], key + "/repeat", 2, 2, r, bad)) return false;
         if (r[0] < 1 || r[0] > kMostRepeats || r[0] != std::trunc(r[0]))
-            throw BadKey(key + "/repeat", "count must be a whole number from 1 to 1000");
+            return fail(bad, key + "/repeat", "count must be a whole number from 1 to 1000");
         count = static_cast<int>(r[0]);
         every = r[1];
         if (every < 0)
-            throw BadKey(key + "/repeat", "the time between repeats must not be negative");
+            return fail(bad, key + "/repeat", "the time between repeats must not be negative");
     }
     if (out.size() + copies.size() * static_cast<std::size_t>(count) > kMostLayers)
-        throw BadKey(key, "more than 10000 layers with its notes and repeats");
+        return fail(bad, key, "more than 10000 layers with its notes and repeats");
     for (int k = 0; k < count; ++k)
         for (Layer l : copies) {
             l.at += k * every;
             l.seed += 1000u * static_cast<std::uint64_t>(k);
             out.push_back(l);
         }
+    return true;
 }
 
 // Clip names become file names in the output folder: nothing that could lead out of it.
@@ -200,47 +251,58 @@ std::uint64_t name_hash(const std::string& s) {
     return h;
 }
 
-Clip read_clip(const std::string& name, const json& j, const std::string& key) {
-    if (!j.is_object()) throw BadKey(key, "expected an object");
+bool read_clip(const std::string& name, const json& j, const std::string& key, Clip& clip,
+               BadKey& bad) {
+    if (!j.is_object()) return fail(bad, key, "expected an object");
     if (!j.contains("layers") || !j["layers"].is_array() || j["layers"].empty())
-        throw BadKey(key + "/layers", "no recipe: a clip needs a list of layers");
+        return fail(bad, key + "/layers", "no recipe: a clip needs a list of layers");
     static const std::vector<std::string> kKnown = {"layers", "peak", "length",
                                                     "loop",   "echo", "about"};
     for (const auto& [k, value] : j.items())
         if (std::find(kKnown.begin(), kKnown.end(), k) == kKnown.end())
-            throw BadKey(key + "/" + k, "unknown key");
-    Clip clip;
+            return fail(bad, key + "/" + k, "unknown key");
     clip.name = name;
-    if (j.contains("peak")) clip.peak = std::clamp(number(j["peak"], key + "/peak"), 0.0, 1.0);
-    if (j.contains("length")) clip.length = positive(j["length"], key + "/length");
+    if (j.contains("peak")) {
+        double peak = 0;
+        if (!number(j["peak"], key + "/peak", peak, bad)) return false;
+        clip.peak = std::clamp(peak, 0.0, 1.0);
+    }
+    if (j.contains("length")) {
+        double length = 0;
+        if (!positive(j["length"], key + "/length", length, bad)) return false;
+        clip.length = length;
+    }
     if (j.contains("loop")) {
-        if (!j["loop"].is_boolean()) throw BadKey(key + "/loop", "expected true or false");
+        if (!j["loop"].is_boolean()) return fail(bad, key + "/loop", "expected true or false");
         clip.loop = j["loop"].get<bool>();
-        if (clip.loop && !clip.length) throw BadKey(key + "/length", "a looping clip needs one");
+        if (clip.loop && !clip.length)
+            return fail(bad, key + "/length", "a looping clip needs one");
     }
     if (j.contains("echo")) {
-        auto e = numbers(j["echo"], key + "/echo", 3, 3);
-        if (e[1] >= 1.0) throw BadKey(key + "/echo", "feedback must be below 1");
+        std::vector<double> e;
+        if (!numbers(j["echo"], key + "/echo", 3, 3, e, bad)) return false;
+        if (e[1] >= 1.0) return fail(bad, key + "/echo", "feedback must be below 1");
         clip.echo = {e[0], e[1], e[2]};
     }
     const json& layers = j["layers"];
     for (std::size_t i = 0; i < layers.size(); ++i) {
-        std::string lkey = key + "/layers[" + std::to_string(i) + "]";
-        Layer base = read_layer(layers[i], lkey);
+        const std::string lkey = key + "/layers[" + std::to_string(i) + "]";
+        Layer base;
+        if (!read_layer(layers[i], lkey, base, bad)) return false;
         if (!layers[i].contains("seed")) base.seed = name_hash(name) + i * 7919u;
-        expand_layer(layers[i], lkey, base, clip.layers);
+        if (!expand_layer(layers[i], lkey, base, clip.layers, bad)) return false;
     }
     double end = std::max(clip.length.value_or(0.0), clip.echo.delay);
     for (const Layer& l : clip.layers) end = std::max(end, l.end());
-    if (end > kLongestClip) throw BadKey(key, "lasts longer than 600 s");
-    return clip;
+    if (end > kLongestClip) return fail(bad, key, "lasts longer than 600 s");
+    return true;
 }
 
 // The whole file's work, added clip by clip: past a limit, the clip that passed it is named.
 struct Work {
     double layers = 0, partials = 0, seconds = 0, bytes = 0;
 
-    void add(const Clip& clip, const std::string& key) {
+    bool add(const Clip& clip, const std::string& key, BadKey& bad) {
         double end = std::max(clip.length.value_or(0.0), clip.echo.delay);
         for (const Layer& l : clip.layers) {
             end = std::max(end, l.end());
@@ -261,10 +323,30 @@ struct Work {
         };
         for (const auto& t : totals)
             if (t.total > static_cast<double>(t.limit.value))
-                throw BadKey(key, std::string(t.what) + " in the file beyond the limit of " +
-                                      t.limit.text());
+                return fail(
+                    bad, key,
+                    std::string(t.what) + " in the file beyond the limit of " + t.limit.text());
+        return true;
     }
 };
+
+// Every clip of a parsed file, in order.
+bool read_book(const json& j, RecipeBook& book, BadKey& bad) {
+    if (!j.is_object() || !j.contains("clips") || !j["clips"].is_object())
+        return fail(bad, "clips", "expected an object of clips by name");
+    Work work;
+    for (const auto& [name, recipe] : j["clips"].items()) {
+        const std::string key = "clips/" + name;
+        if (!plain_clip_name(name))
+            return fail(bad, key,
+                        "a clip name is letters, digits, spaces, '_' and '-' (it names a file)");
+        Clip clip;
+        if (!read_clip(name, recipe, key, clip, bad)) return false;
+        book.clips.push_back(std::move(clip));
+        if (!work.add(book.clips.back(), key, bad)) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -301,25 +383,14 @@ bool parse_recipes(const std::string& text, const std::string& label, RecipeBook
         error = label + ": " + bad.where + ": " + bad.message;
         return false;
     }
-    try {
-        if (!j.is_object() || !j.contains("clips") || !j["clips"].is_object())
-            throw BadKey("clips", "expected an object of clips by name");
-        RecipeBook out;
-        Work work;
-        for (const auto& [name, recipe] : j["clips"].items()) {
-            if (!plain_clip_name(name))
-                throw BadKey(
-                    "clips/" + name,
-                    "a clip name is letters, digits, spaces, '_' and '-' (it names a file)");
-            out.clips.push_back(read_clip(name, recipe, "clips/" + name));
-            work.add(out.clips.back(), "clips/" + name);
-        }
-        book = std::move(out);
-        return true;
-    } catch (const BadKey& bad) {
-        error = label + ": " + bad.key + ": " + bad.what();
+    RecipeBook out;
+    BadKey bad_key;
+    if (!read_book(j, out, bad_key)) {
+        error = label + ": " + bad_key.key + ": " + bad_key.message;
         return false;
     }
+    book = std::move(out);
+    return true;
 }
 
 bool read_recipes(const std::filesystem::path& file, RecipeBook& book, std::string& error) {
