@@ -148,7 +148,8 @@ Main_Script::Main_Script() {
             .steps = {Show("Barrel_Hang_Obj"), Animate("Barrel_Hang_Anim", "Barrel_Hang_Anim"),
                       Play("Barrel_Hang_Audio"), Set(Barrel_Placed),
                       FromSlot(1, Text("Sl__2_Count", "")), Set(Light_Reveal), Hide("Dark_Overlay"),
-                      Show("Light_Overlay"), Show("Door_Socket")},
+                      Show("Light_Overlay"), Show("Door_Socket"),
+                      Hide("Notification_")},  // the chain wants no more weight
             .success = "Barrel_placed",
             .failure = "Barrel_Not_Placed",
             .removes = "Barrel_Icon"},
