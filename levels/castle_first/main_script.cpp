@@ -238,6 +238,9 @@ Main_Script::Main_Script() {
         {.handler = "Click_Sound", .steps = {Play("Click_1")}},
         // Taps on what is shut answer that it is.
         {.handler = "Great_Door_Tap", .steps = {Refuse({}, "It is locked.")}},
+        // The picture behind the walls is a clue, not an item.
+        {.handler = "Mural_Tap",
+         .steps = {If(Wall_Opened, Say("A picture of the great door, a green gem set in it."))}},
         {.handler = "Hatch_Tap",
          .steps = {Run([this] {
                        // Out of reach until the ladder stands; then the ladder leads up.
@@ -268,7 +271,8 @@ Main_Script::Main_Script() {
     for (WallSword& sword : wall)
         rules.handlers.push_back(
             {sword.turn_handler, {Run([this, &sword] { turn(*sword.sword); })}});
-    wall_opens = {Animate("Left_Wall_Anim", "Left_Wall_Anim"),
+    wall_opens = {Set(Wall_Opened),
+                  Animate("Left_Wall_Anim", "Left_Wall_Anim"),
                   Animate("Right_Wall_Anim", "Right_Wall_Anim"),
                   Animate("Ship_Wheel", "Ship_Wheel_Rotation"),
                   Play("Dungion_Open"),

@@ -45,7 +45,8 @@ class Main_Script : public LevelController {
     bool Symbol_Solved = false;
     bool Barrel_Placed = false;
     bool Ladder_Placed = false;
-    bool Key_Faded = false;  // the key and the lock have gone from the locker
+    bool Wall_Opened = false;  // the stone walls upstairs have slid apart
+    bool Key_Faded = false;    // the key and the lock have gone from the locker
     bool Telescope_Taken = false;
 
     // ---- read by the puzzles ----

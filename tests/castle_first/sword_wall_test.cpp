@@ -97,6 +97,28 @@ TEST_F(SwordWall, TheOpenedWallsSlideAsideAndTheWheelTurns) {
     EXPECT_EQ(object("Ship_Sheel_Button").rotation(), 0.0);  // two whole turns
 }
 
+// The picture behind the walls is a clue: once they have opened, a tap on it says what it shows.
+TEST_F(SwordWall, ThePictureBehindTheWallsSaysWhatItShowsOnceTheyOpen) {
+    take({"Sword_1_Pickup", "Sword_2_Pickup", "Sword_3_Pickup", "Sword_4_Pickup"});
+    run("Goto_Upstair_BG");
+    for (int i = 1; i <= 4; ++i) drag_slot_to(1, "Sword_PlaceHolder_" + std::to_string(i));
+    run("Shield_Clue_View");
+    run("Zoom_Window_Exit");
+    for (int i = 0; i < 4; ++i)
+        for (int turns = 0; turns < 4 && object(kSwords[i]).rotation() != kSolution[i]; ++turns)
+            run(turn_of(kSwords[i]));
+    frames(200);
+    tap("Wall_Mural_Tap");
+    frames(10);
+    EXPECT_FALSE(shown("Notification_"));  // behind the shut walls
+    run("Sword_Angle_Check");
+    frames(150);
+    tap("Wall_Mural_Tap");
+    frames(10);
+    ASSERT_TRUE(shown("Notification_"));
+    EXPECT_EQ(text("Intract_Text"), "A picture of the great door, a green gem set in it.");
+}
+
 // A close-up hides the sword places while it is open; closing it brings them back.
 TEST_F(SwordWall, ACloseUpHidesTheSwordPlacesOnlyWhileItIsOpen) {
     take({"Sword_1_Pickup"});
