@@ -269,8 +269,10 @@ Main_Script::Main_Script() {
         {"Pink_Sword_Rotation", "Pink_Sword", 225, &Pink_Sword_Placed},
     }};
     for (WallSword& sword : wall)
-        rules.handlers.push_back(
-            {sword.turn_handler, {Run([this, &sword] { turn(*sword.sword); })}});
+        rules.handlers.push_back({sword.turn_handler, {Run([this, &sword] {
+                                      turn(*sword.sword);
+                                      if (!*sword.placed) say("No sword hangs on this ring yet.");
+                                  })}});
     wall_opens = {Set(Wall_Opened),
                   Animate("Left_Wall_Anim", "Left_Wall_Anim"),
                   Animate("Right_Wall_Anim", "Right_Wall_Anim"),

@@ -97,6 +97,22 @@ TEST_F(SwordWall, TheOpenedWallsSlideAsideAndTheWheelTurns) {
     EXPECT_EQ(object("Ship_Sheel_Button").rotation(), 0.0);  // two whole turns
 }
 
+// A turn of an empty ring says that no sword hangs there; with its sword it just turns.
+TEST_F(SwordWall, TurningAnEmptyRingSaysSo) {
+    take({"Sword_1_Pickup"});
+    run("Goto_Upstair_BG");
+    frames(200);
+    run("Blue_Sword_Rotation");
+    frames(10);
+    ASSERT_TRUE(shown("Notification_"));
+    EXPECT_EQ(text("Intract_Text"), "No sword hangs on this ring yet.");
+    drag_slot_to(1, "Sword_PlaceHolder_1");
+    object("Intract_Text").get<TextLabel>()->text.clear();
+    run("Blue_Sword_Rotation");
+    frames(10);
+    EXPECT_EQ(text("Intract_Text"), "");
+}
+
 // The picture behind the walls is a clue: once they have opened, a tap on it says what it shows.
 TEST_F(SwordWall, ThePictureBehindTheWallsSaysWhatItShowsOnceTheyOpen) {
     take({"Sword_1_Pickup", "Sword_2_Pickup", "Sword_3_Pickup", "Sword_4_Pickup"});
@@ -107,10 +123,10 @@ TEST_F(SwordWall, ThePictureBehindTheWallsSaysWhatItShowsOnceTheyOpen) {
     for (int i = 0; i < 4; ++i)
         for (int turns = 0; turns < 4 && object(kSwords[i]).rotation() != kSolution[i]; ++turns)
             run(turn_of(kSwords[i]));
-    frames(200);
+    object("Intract_Text").get<TextLabel>()->text.clear();
     tap("Wall_Mural_Tap");
     frames(10);
-    EXPECT_FALSE(shown("Notification_"));  // behind the shut walls
+    EXPECT_EQ(text("Intract_Text"), "");  // behind the shut walls
     run("Sword_Angle_Check");
     frames(150);
     tap("Wall_Mural_Tap");
