@@ -7,7 +7,11 @@
 namespace ge::testing {
 namespace {
 
-using SwordWall = CastleLevel;
+class SwordWall : public CastleLevel {
+  protected:
+    // The four swords on their rings, the clue seen and every angle right: the wheel opens it.
+    void all_but_the_check();
+};
 
 const char* const kSwords[] = {"Blue_Sword", "Red_Sword", "Yellow_Sword", "Pink_Sword"};
 const double kSolution[] = {315, 135, 45, 225};
@@ -79,7 +83,7 @@ TEST_F(SwordWall, OpensOnlyWithAnglesClueAndSwordsTogether) {
     }
 }
 
-TEST_F(SwordWall, TheOpenedWallsSlideAsideAndTheWheelTurns) {
+void SwordWall::all_but_the_check() {
     take({"Sword_1_Pickup", "Sword_2_Pickup", "Sword_3_Pickup", "Sword_4_Pickup"});
     run("Goto_Upstair_BG");
     for (int i = 1; i <= 4; ++i) drag_slot_to(1, "Sword_PlaceHolder_" + std::to_string(i));
@@ -88,6 +92,10 @@ TEST_F(SwordWall, TheOpenedWallsSlideAsideAndTheWheelTurns) {
     for (int i = 0; i < 4; ++i)
         for (int turns = 0; turns < 4 && object(kSwords[i]).rotation() != kSolution[i]; ++turns)
             run(turn_of(kSwords[i]));
+}
+
+TEST_F(SwordWall, TheOpenedWallsSlideAsideAndTheWheelTurns) {
+    all_but_the_check();
     const Vec2 left = object("Left_Wall").position();
     const Vec2 right = object("Right_Wall").position();
     run("Sword_Angle_Check");
@@ -115,14 +123,7 @@ TEST_F(SwordWall, TurningAnEmptyRingSaysSo) {
 
 // The picture behind the walls is a clue: once they have opened, a tap on it says what it shows.
 TEST_F(SwordWall, ThePictureBehindTheWallsSaysWhatItShowsOnceTheyOpen) {
-    take({"Sword_1_Pickup", "Sword_2_Pickup", "Sword_3_Pickup", "Sword_4_Pickup"});
-    run("Goto_Upstair_BG");
-    for (int i = 1; i <= 4; ++i) drag_slot_to(1, "Sword_PlaceHolder_" + std::to_string(i));
-    run("Shield_Clue_View");
-    run("Zoom_Window_Exit");
-    for (int i = 0; i < 4; ++i)
-        for (int turns = 0; turns < 4 && object(kSwords[i]).rotation() != kSolution[i]; ++turns)
-            run(turn_of(kSwords[i]));
+    all_but_the_check();
     object("Intract_Text").get<TextLabel>()->text.clear();
     tap("Wall_Mural_Tap");
     frames(10);
