@@ -40,6 +40,16 @@ inline std::vector<std::string> in_room(std::vector<std::string> lines) {
     return lines;
 }
 
+// Take what lies in the room: found first, then tapped.
+inline std::vector<std::string> take_action(const std::string& object) {
+    return in_room({"seek " + object, "tap " + object});
+}
+
+// Drag an icon from the bar onto a place in the room, found first.
+inline std::vector<std::string> drop_action(const std::string& icon, const std::string& place) {
+    return in_room({"seek " + place, "drag \"" + icon + "\" to " + place});
+}
+
 // What the hint panel says when no row applies.
 inline constexpr const char* kNoHintText = "Look around: something here has changed.";
 // What it says once the level is finished.
