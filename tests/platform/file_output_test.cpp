@@ -14,17 +14,12 @@
 #include <functional>
 #include <sstream>
 
+#include "tests/support/file_contents.h"
+
 namespace ge::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 void put(const fs::path& file, const std::string& text) {
     std::ofstream(file) << text;

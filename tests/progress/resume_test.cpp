@@ -22,6 +22,15 @@ std::unique_ptr<Session> game_over(std::string* stored) {
     return game;
 }
 
+// A script played on a fresh game over the store `stored`; a line that does not parse fails it.
+play::RunResult play_on(std::string* stored, const std::string& script) {
+    auto game = game_over(stored);
+    play::ParseResult parsed = play::parse_script(script, "t");
+    if (!parsed.ok()) return {.failures = {"the script does not parse"}};
+    play::Runner runner(game->engine());
+    return runner.run(parsed.script);
+}
+
 void expect_same(const std::vector<std::string>& resumed, const std::vector<std::string>& live) {
     ASSERT_EQ(resumed.size(), live.size());
     int differences = 0;
@@ -73,13 +82,9 @@ TEST(Resume, EveryLevelComesBackExactlyFromSeveralPointsOfItsWalkthrough) {
 // What the player's store says for each journal that no longer fits its scene.
 TEST(Resume, ARunTheSceneRefusesStartsTheLevelFreshAndKeepsTheBestTimes) {
     std::string stored;
-    {
-        auto game = game_over(&stored);
-        play::Runner runner(game->engine());
-        play::ParseResult parsed = play::parse_script(
-            "scene castle_first\npress Close_Instruction_Panel\ntap Ladder_Obj\nquit\n", "t");
-        ASSERT_TRUE(runner.run(parsed.script).ok());
-    }
+    ASSERT_TRUE(play_on(&stored,
+                        "scene castle_first\npress Close_Instruction_Panel\ntap Ladder_Obj\nquit\n")
+                    .ok());
     const std::string kept = R"("levels":{"park":{"best_time":80.0,"escaped":true}})";
     stored.replace(stored.find("\"levels\":{}"), 11, kept);
     struct Case {
@@ -112,21 +117,11 @@ TEST(Resume, ARunTheSceneRefusesStartsTheLevelFreshAndKeepsTheBestTimes) {
 // A key with a name no store takes is left out of the run, so the store still reads back.
 TEST(Resume, AKeyNamedBeyondWhatTheStoreTakesIsNotRecorded) {
     std::string stored;
-    {
-        auto game = game_over(&stored);
-        play::Runner runner(game->engine());
-        play::ParseResult parsed =
-            play::parse_script("scene castle_first\npress Close_Instruction_Panel\nkey " +
-                                   std::string(201, 'k') + "\ntap Ladder_Obj\nquit\n",
-                               "t");
-        ASSERT_TRUE(parsed.errors.empty());
-        ASSERT_TRUE(runner.run(parsed.script).ok());
-    }
-    auto game = game_over(&stored);
-    play::Runner runner(game->engine());
-    auto parsed = play::parse_script(
-        "scene level_select\nresume castle_first\nexpect slots \"Ladder_Icon 2\"\n", "t");
-    const play::RunResult result = runner.run(parsed.script);
+    ASSERT_TRUE(play_on(&stored, "scene castle_first\npress Close_Instruction_Panel\nkey " +
+                                     std::string(201, 'k') + "\ntap Ladder_Obj\nquit\n")
+                    .ok());
+    const play::RunResult result = play_on(
+        &stored, "scene level_select\nresume castle_first\nexpect slots \"Ladder_Icon 2\"\n");
     EXPECT_TRUE(result.ok()) << result.failures.front();
 }
 
@@ -152,12 +147,9 @@ TEST(Resume, APlayScriptQuitsAndAnotherResumes) {
         EXPECT_EQ(result.failures[0], "t:5: the game has ended (quit) before this line");
         EXPECT_TRUE(game->engine().headless_host().quit_requested);
     }
-    auto game = game_over(&stored);
-    play::Runner runner(game->engine());
-    auto parsed = play::parse_script(
-        "scene level_select\nresume castle_first\nexpect slots \"Ladder_Icon 2\"\nresume park\n",
-        "t");
-    const play::RunResult result = runner.run(parsed.script);
+    const play::RunResult result = play_on(
+        &stored,
+        "scene level_select\nresume castle_first\nexpect slots \"Ladder_Icon 2\"\nresume park\n");
     ASSERT_EQ(result.failures.size(), 1u);
     EXPECT_EQ(result.failures[0],
               "t:4: expected the saved run of park to resume, found there is no saved run of park");

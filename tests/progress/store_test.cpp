@@ -17,18 +17,12 @@
 #include "progress/file_storage.h"
 #include "progress/progress.h"
 #include "tests/progress/progress_support.h"
+#include "tests/support/file_contents.h"
 
 namespace ge::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 class StoreFile : public ::testing::Test {
   protected:
