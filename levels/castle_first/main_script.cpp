@@ -88,32 +88,30 @@ Main_Script::Main_Script() {
          .before = {Set(Star_Bg_Collected), Unlist("Telescope_Icon")}},
     };
 
-    // Every switch shows its background and its placeholders and hides the rest. A line said in
-    // one room does not stay over the next.
+    // Every switch shows its background and its placeholders and hides the rest.
     const Step globe_off = Hide("Globe_Particle");
-    const Step notice_off = Hide("Notification_");
     rules.rooms = {
-        {.handler = "Goto_1st_BG", .background = "BG_1", .steps = {globe_off, notice_off}},
-        {.handler = "Goto_2nd_BG", .background = "BG_2", .steps = {globe_off, notice_off}},
+        {.handler = "Goto_1st_BG", .background = "BG_1", .steps = {globe_off}},
+        {.handler = "Goto_2nd_BG", .background = "BG_2", .steps = {globe_off}},
         {.handler = "Goto_3rd_BG",
          .background = "BG_3",
          .placeholders = {"ph_1", "Button_1_PlaceHolder", "Button_2_PlaceHolder", "Button_1_Socket",
                           "Button_2_Socket"},
-         .steps = {If(Symbol_Solved, Show("Globe_Particle")), notice_off}},
+         .steps = {If(Symbol_Solved, Show("Globe_Particle"))}},
         {.handler = "Goto_4th_BG",
          .background = "BG_4",
          .placeholders = {"Gem_Placeholder"},
-         .steps = {globe_off, notice_off}},
+         .steps = {globe_off}},
         {.handler = "Goto_5th_BG",
          .background = "BG_5",
          .placeholders = {"ph_2"},
-         .steps = {globe_off, notice_off}},
+         .steps = {globe_off}},
         {.handler = "Goto_Upstair_BG",
          .background = "BG_Upstair",
          .placeholders = {"Sword_PlaceHolder_1", "Sword_PlaceHolder_2", "Sword_PlaceHolder_3",
                           "Sword_PlaceHolder_4", "Sword_Ring_1", "Sword_Ring_2", "Sword_Ring_3",
                           "Sword_Ring_4"},
-         .steps = {globe_off, notice_off}},
+         .steps = {globe_off}},
     };
 
     // The zoom window covers the room: its placeholders go, the symbols drop below the UI.

@@ -195,7 +195,6 @@ void MainScript_Castle_V2::build_rooms() {
                 Bg_Active[room] = true;
                 if (room < 11) Bg_Active[room + 1] = false;
             }));
-        row.steps.push_back(Hide("Notification_"));  // a line said in one room stays there
         rules.rooms.push_back(std::move(row));
     }
     // What a room shows of the progress made in it.

@@ -16,6 +16,8 @@ void LevelController::switch_room(const RoomRow& row) {
         for (const auto& p : r.placeholders) p->set_active(false);
     for (const auto& p : row.placeholders) p->set_active(true);
     apply(row.steps);
+    if (handler_ended()) return;
+    Notification_->set_active(false);  // a line said in one room is not left over the next
 }
 
 // The room on screen gets its placeholders back when a window over it closes.

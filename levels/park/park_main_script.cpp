@@ -148,8 +148,6 @@ Park_Main_Script::Park_Main_Script() {
             row.steps.push_back(fountain_layer(place.fountain_layer, place.fountain_order));
         for (const Place& other : kPlaces) row.steps.push_back(Hide(other.marker));
         row.steps.push_back(Show(place.marker));
-        // What was said in one place is not left over the next.
-        row.steps.push_back(Hide("Notification_"));
         rules.rooms.push_back(std::move(row));
     }
 
