@@ -301,7 +301,7 @@ void Engine::call_operation(Component& target, std::string_view operation,
     guarded([&] { op->call(target, argument); });
 }
 
-void Engine::run(const Bindings& bindings, std::string_view) {
+void Engine::run(const Bindings& bindings) {
     // Copy: a handler may change the scene that holds the list.
     const Bindings list = bindings;
     Scene* scene = scene_.get();

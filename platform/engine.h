@@ -167,7 +167,7 @@ class Engine {
     void start_routine(Component& owner, std::function<bool()> step);
 
     // Runs a binding list; each call is its own entry point.
-    void run(const Bindings& bindings, std::string_view event);
+    void run(const Bindings& bindings);
     // Runs a named operation at once, as an entry point.
     bool call(Component& target, std::string_view operation, const Argument& argument = {});
     // Runs game code as an entry point. A handler ended on the way (end_handler) writes its

@@ -102,7 +102,7 @@ void Engine::pointer_down(Vec2 canvas) {
     }
     press_object_ = hit_test(canvas);
     if (PointerRelay* relay = relay_for(press_object_, Event::down))
-        run(relay->bindings(Event::down), "down");
+        run(relay->bindings(Event::down));
 }
 
 void Engine::pointer_move(Vec2 canvas) {
@@ -120,7 +120,7 @@ void Engine::pointer_move(Vec2 canvas) {
     }
     if (dragging_ && drag_object_) {
         if (PointerRelay* relay = relay_for(drag_object_, Event::drag))
-            run(relay->bindings(Event::drag), "drag");
+            run(relay->bindings(Event::drag));
     }
 }
 
@@ -141,22 +141,22 @@ void Engine::pointer_up(Vec2 canvas) {
     drag_object_ = nullptr;
     if (!pressed) return;
     Scene* scene = scene_.get();
-    if (PointerRelay* relay = relay_for(pressed, Event::up)) run(relay->bindings(Event::up), "up");
+    if (PointerRelay* relay = relay_for(pressed, Event::up)) run(relay->bindings(Event::up));
     if (scene_.get() != scene) return;
     if (was_dragging) {
         if (PointerRelay* relay = relay_for(dragged, Event::end_drag))
-            run(relay->bindings(Event::end_drag), "end_drag");
+            run(relay->bindings(Event::end_drag));
         return;
     }
     SceneObject* target = click_target(pressed);
     if (!target || target != click_target(hit_test(canvas))) return;
     if (auto* button = target->get<Button>(); button && button->enabled && button->interactable)
-        run(button->on_click, "click");
+        run(button->on_click);
     if (scene_.get() != scene) return;
     for (const auto& c : target->components()) {
         auto* relay = dynamic_cast<PointerRelay*>(c.get());
         if (relay && relay->enabled && relay->handles(Event::click)) {
-            run(relay->bindings(Event::click), "click");
+            run(relay->bindings(Event::click));
             break;
         }
     }
@@ -169,16 +169,16 @@ void Engine::update_hover() {
         Scene* scene = scene_.get();
         if (hovered_)
             if (PointerRelay* relay = relay_for(hovered_, Event::exit))
-                run(relay->bindings(Event::exit), "exit");
+                run(relay->bindings(Event::exit));
         if (scene_.get() != scene) return;  // the exit loaded another scene
         hovered_ = now;
         if (hovered_)
             if (PointerRelay* relay = relay_for(hovered_, Event::enter))
-                run(relay->bindings(Event::enter), "enter");
+                run(relay->bindings(Event::enter));
     }
     if (hovered_)
         if (PointerRelay* relay = relay_for(hovered_, Event::over))
-            run(relay->bindings(Event::over), "over");
+            run(relay->bindings(Event::over));
 }
 
 }  // namespace ge
