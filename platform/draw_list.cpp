@@ -132,6 +132,7 @@ void Engine::draw(DrawList& out) const {
         }
     }
     for (const Overlay* overlay : overlays_) overlay->draw(out);
+    draw_focus(out);
 }
 
 DrawList Engine::draw_list() const {

@@ -244,6 +244,8 @@ void Engine::end_of_frame() {
             if (press_object_ == o) press_object_ = nullptr;
             if (hovered_ == o) hovered_ = nullptr;
             if (drag_object_ == o) drag_object_ = nullptr;
+            if (focused_ == o) focused_ = nullptr;
+            if (held_ == o) held_ = nullptr;
             drop_delayed([o](const DelayedCall& d) { return d.object == o; });
         }
         scene_->collect_destroyed();
@@ -400,6 +402,9 @@ void Engine::install(std::unique_ptr<Scene> scene) {
     press_object_ = nullptr;
     drag_object_ = nullptr;
     hovered_ = nullptr;
+    focused_ = nullptr;
+    held_ = nullptr;
+    focus_index_ = 0;
     dragging_ = false;
     pointer_held_ = false;
     physics_accumulator_ = 0.0;
@@ -431,7 +436,8 @@ std::shared_ptr<AsyncLoad> Engine::load_scene_async(int build_index) {
 
 void Engine::key_down(std::string key) {
     if (observer_) observer_->key(key);
-    pending_keys_.push_back(std::move(key));
+    pending_keys_.push_back(key);
+    focus_key(key);
 }
 
 bool Engine::key_went_down(std::string_view key) const {

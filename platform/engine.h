@@ -24,6 +24,7 @@
 #include "component_registry.h"
 #include "debug_log.h"
 #include "draw_list.h"
+#include "focus.h"
 #include "geometry.h"
 #include "scene.h"
 #include "scene_file.h"
@@ -205,6 +206,20 @@ class Engine {
     // Pixels a press must move before it becomes a drag.
     static constexpr float kDragThreshold = 8.0f;
 
+    // ---- keyboard focus (focus.cpp) ----
+    // Tab, Shift+Tab and the arrows move it, Enter and Space tap or hold, Escape puts a held item
+    // back or closes what is open; key_down hands those keys here at once.
+    // What the screen offers the keyboard now, in focus order: the roots in the order they draw,
+    // each root's objects in reading order; a held item adds the places it can be let go.
+    std::vector<FocusItem> focus_items() const;
+    SceneObject* focused() const { return focused_; }
+    SceneObject* held() const { return held_; }
+    // The name a player reads for an object, from the scene's tables; empty when none names it.
+    std::string player_name(const SceneObject& object) const;
+    // Lines for players to hear (pickup notices, spoken lines, the result), until taken.
+    void announce(std::string line);
+    std::vector<std::string> take_announcements();
+
     // ---- drawing ----
     DrawList draw_list() const;
     void draw(DrawList& out) const;
@@ -249,6 +264,16 @@ class Engine {
     void advance_fades(double scaled_dt, double unscaled_dt);
     void end_of_frame();
     void update_hover();
+    void focus_key(std::string_view key);
+    void move_focus(int step);
+    void activate_focus();
+    void focus_back();
+    std::vector<FocusHelper*> focus_helpers() const;
+    void draw_focus(DrawList& out) const;
+    // A tap on an object, or a drag of it to a canvas point, as the pointer would make them,
+    // without hit testing (input.cpp).
+    void tap_object(SceneObject& object);
+    void drag_object_to(SceneObject& object, Vec2 to);
 
     ContentLibrary* content_;
     const ComponentRegistry* registry_;
@@ -295,6 +320,11 @@ class Engine {
     std::vector<std::string> keys_this_frame_;
     std::vector<Overlay*> overlays_;
     InputObserver* observer_ = nullptr;
+    SceneObject* focused_ = nullptr;
+    SceneObject* held_ = nullptr;
+    std::size_t focus_index_ = 0;  // where the focus stood, for when its object has gone
+    bool ring_shown_ = false;      // the ring shows from a focus key to the next press
+    std::vector<std::string> announcements_;
     bool stepping_ = false;
     std::vector<std::function<void()>> between_frames_;
 };

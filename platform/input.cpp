@@ -89,6 +89,8 @@ void Engine::pointer_down(Vec2 canvas) {
     pointer_ = canvas;
     pointer_known_ = true;
     pointer_held_ = true;
+    ring_shown_ = false;  // pointing again: the keyboard's ring and held item step aside
+    held_ = nullptr;
     dragging_ = false;
     drag_object_ = nullptr;
     press_start_ = canvas;
@@ -160,6 +162,51 @@ void Engine::pointer_up(Vec2 canvas) {
             break;
         }
     }
+}
+
+// A press and release on the object itself, as a tap at its centre would make them.
+void Engine::tap_object(SceneObject& object) {
+    const Vec2 pointer = pointer_;
+    pointer_ = object.position();
+    Scene* scene = scene_.get();
+    if (PointerRelay* relay = relay_for(&object, Event::down)) run(relay->bindings(Event::down));
+    if (scene_.get() == scene)
+        if (PointerRelay* relay = relay_for(&object, Event::up)) run(relay->bindings(Event::up));
+    if (scene_.get() == scene)
+        if (SceneObject* target = click_target(&object)) {
+            if (auto* button = target->get<Button>();
+                button && button->enabled && button->interactable)
+                run(button->on_click);
+            if (scene_.get() == scene)
+                for (const auto& c : target->components()) {
+                    auto* relay = dynamic_cast<PointerRelay*>(c.get());
+                    if (relay && relay->enabled && relay->handles(Event::click)) {
+                        run(relay->bindings(Event::click));
+                        break;
+                    }
+                }
+        }
+    if (scene_.get() == scene) pointer_ = pointer;
+}
+
+// A press on the object, one move to `to` and the release there, as a drag would make them.
+void Engine::drag_object_to(SceneObject& object, Vec2 to) {
+    const Vec2 pointer = pointer_;
+    pointer_ = object.position();
+    Scene* scene = scene_.get();
+    if (PointerRelay* relay = relay_for(&object, Event::down)) run(relay->bindings(Event::down));
+    PointerRelay* relay = relay_for(&object, Event::drag);
+    if (!relay) relay = relay_for(&object, Event::end_drag);
+    if (scene_.get() != scene || !relay) return;
+    SceneObject* dragged = &relay->object();
+    pointer_ = to;
+    if (PointerRelay* drag = relay_for(dragged, Event::drag)) run(drag->bindings(Event::drag));
+    if (scene_.get() != scene) return;
+    if (PointerRelay* up = relay_for(&object, Event::up)) run(up->bindings(Event::up));
+    if (scene_.get() != scene) return;
+    if (PointerRelay* end = relay_for(dragged, Event::end_drag))
+        run(end->bindings(Event::end_drag));
+    if (scene_.get() == scene) pointer_ = pointer;
 }
 
 void Engine::update_hover() {

@@ -40,11 +40,13 @@ struct Condition {
         scene,
         time_scale,
         tint,
-        sound  // a clip asked to play since the last acting line began
+        sound,    // a clip asked to play since the last acting line began
+        focused,  // the object under the keyboard's focus ring
+        held      // the sprite shown by the slot the keyboard holds
     };
     Kind kind = Kind::shown;
     bool negated = false;
-    std::string name;     // object name (shown, hidden, interactable, text, sprite, angle)
+    std::string name;     // object name (shown, hidden, interactable, text, sprite, angle, focused)
     std::string text;     // log line, text, sprite, scene index or name, clip
     double number = 0.0;  // angle in degrees, time scale
     std::vector<std::string> slots;  // slots: what slots 1, 2, ... show; "" for a blank (`-`)
@@ -66,7 +68,7 @@ struct Command {
         seek,          // target: object or operation name
         expect,        // condition
         screenshot,    // target: file, relative to the screenshot folder
-        key,           // target: key name ("space"), down for the next frame
+        key,           // target: key name ("space"): to the focus at once, down for the next frame
         resume,        // target: scene name or build index whose saved run is resumed
         quit,          // the game ends as when its window closes, saving first
         follow_hints,  // the level's current hint's action, again and again, to the finish
@@ -81,7 +83,7 @@ struct Command {
     Vec2 end;    // drag_from: the end
     double seconds = 0.0;
     Condition condition;             // wait_until, expect
-    std::optional<Condition> until;  // tap, tap_slot, press: repeat until it holds
+    std::optional<Condition> until;  // tap, tap_slot, press, key: repeat until it holds
     bool attempt = false;            // `try`: a failure is noted and the script goes on
 };
 
@@ -193,6 +195,8 @@ class Runner {
     static constexpr double kWaitUntilLimit = 30.0;  // seconds
     static constexpr int kUntilTries = 12;
     static constexpr double kUntilSpacing = 0.5;  // seconds between tries
+    // `key NAME until ...`: one key a frame, enough to go round any screen's focus.
+    static constexpr int kKeyTries = 100;
     static constexpr int kSeekPresses = 40;
     // `follow hints`: how long to wait for a hint or the finish when none applies, and how many
     // times a hint may come back (after its action, straight away or later) before the level is

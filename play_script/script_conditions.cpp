@@ -73,7 +73,8 @@ Runner::Outcome Runner::check(const Condition& c) {
     SceneObject* object = nullptr;
     bool names_object = c.kind == Kind::shown || c.kind == Kind::hidden ||
                         c.kind == Kind::interactable || c.kind == Kind::text ||
-                        c.kind == Kind::sprite || c.kind == Kind::angle || c.kind == Kind::tint;
+                        c.kind == Kind::sprite || c.kind == Kind::angle || c.kind == Kind::tint ||
+                        c.kind == Kind::focused;
     if (names_object) {
         object = scene ? find_object(*scene, c.name) : nullptr;
         // A missing object fails the condition, negated or not: a misspelt name never passes.
@@ -183,6 +184,20 @@ Runner::Outcome Runner::check(const Condition& c) {
             f.holds = std::fabs(engine_->time_scale() - c.number) < 1e-6;
             f.found = "time-scale " + number_text(engine_->time_scale());
             break;
+        case Kind::focused: {
+            const SceneObject* focused = engine_->focused();
+            f.holds = focused == object;
+            f.found = focused ? "focus on " + script_name(*focused) : "no focus";
+            break;
+        }
+        case Kind::held: {
+            const SceneObject* held = engine_->held();
+            const UiImage* image = held ? held->get<UiImage>() : nullptr;
+            const std::string shows(image ? sprite_name(image->sprite) : "");
+            f.holds = held && text_matches(c.text, shows);
+            f.found = held ? "held " + in_quotes(shows) : "nothing held";
+            break;
+        }
         case Kind::sound: {
             const std::deque<std::string> heard = engine_->sounds_asked().after(sound_mark_);
             f.holds = std::find(heard.begin(), heard.end(), c.text) != heard.end();

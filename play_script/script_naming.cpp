@@ -68,6 +68,12 @@ std::string describe(const Condition& c) {
         case Kind::time_scale:
             out += "time-scale " + number_text(c.number);
             break;
+        case Kind::focused:
+            out += "focused " + quoted_if_needed(c.name);
+            break;
+        case Kind::held:
+            out += "held " + in_quotes(c.text);
+            break;
         case Kind::tint:
             out += "tint " + quoted_if_needed(c.name);
             for (int v : c.rgba) out += " " + std::to_string(v);

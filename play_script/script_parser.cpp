@@ -149,12 +149,13 @@ struct ConditionWord {
     ConditionKind kind;
 };
 constexpr ConditionWord kConditionWords[] = {
-    {"log", ConditionKind::log},       {"shown", ConditionKind::shown},
-    {"hidden", ConditionKind::hidden}, {"interactable", ConditionKind::interactable},
-    {"text", ConditionKind::text},     {"sprite", ConditionKind::sprite},
-    {"angle", ConditionKind::angle},   {"slots", ConditionKind::slots},
-    {"scene", ConditionKind::scene},   {"time-scale", ConditionKind::time_scale},
-    {"tint", ConditionKind::tint},     {"sound", ConditionKind::sound},
+    {"log", ConditionKind::log},         {"shown", ConditionKind::shown},
+    {"hidden", ConditionKind::hidden},   {"interactable", ConditionKind::interactable},
+    {"text", ConditionKind::text},       {"sprite", ConditionKind::sprite},
+    {"angle", ConditionKind::angle},     {"slots", ConditionKind::slots},
+    {"scene", ConditionKind::scene},     {"time-scale", ConditionKind::time_scale},
+    {"tint", ConditionKind::tint},       {"sound", ConditionKind::sound},
+    {"focused", ConditionKind::focused}, {"held", ConditionKind::held},
 };
 
 Condition parse_condition(Words& words) {
@@ -179,7 +180,11 @@ Condition parse_condition(Words& words) {
         case ConditionKind::shown:
         case ConditionKind::hidden:
         case ConditionKind::interactable:
+        case ConditionKind::focused:
             c.name = words.name("object name");
+            break;
+        case ConditionKind::held:
+            c.text = words.name("sprite name");
             break;
         case ConditionKind::text:
             c.name = words.name("object name");
@@ -237,7 +242,7 @@ void check_screenshot_path(Words& words, const std::string& file) {
 
 using CommandKind = Command::Kind;
 
-// Tap and press may end with `until CONDITION`.
+// Tap, press and key may end with `until CONDITION`.
 void parse_until(Words& words, Command& command) {
     if (words.at("until")) {
         words.take("until");
@@ -328,6 +333,7 @@ Command parse_command(Words& words) {
     } else if (verb == "key") {
         command.kind = CommandKind::key;
         command.target = words.name("key name");
+        parse_until(words, command);
     } else if (verb == "resume") {
         command.kind = CommandKind::resume;
         command.target = words.name("scene name");

@@ -227,6 +227,7 @@ std::optional<Runner::Outcome> Runner::resume(const Command& c) {
         case Kind::tap_at:
         case Kind::tap_slot:
         case Kind::press:
+        case Kind::key:
             return c.until ? repeat_until(c) : resume_once(c);
         case Kind::wait_until:
             return wait_until(c.condition);
@@ -356,15 +357,23 @@ std::optional<Runner::Outcome> Runner::wait_until(const Condition& condition) {
     return std::nullopt;
 }
 
-// One try per call: the condition, else the tap or press and the rest of half a second.
+// One try per call: the condition, else the tap or press and the rest of half a second (a key
+// and one frame).
 std::optional<Runner::Outcome> Runner::repeat_until(const Command& c) {
     Outcome held = check(*c.until);
     if (held.ok) return Outcome{};
     const long tries = state_.counter;
-    if (tries == kUntilTries) {
-        std::string what = c.kind == Kind::press ? " presses" : " taps";
+    const bool key = c.kind == Kind::key;
+    if (tries == (key ? kKeyTries : kUntilTries)) {
+        std::string what = key ? " keys" : c.kind == Kind::press ? " presses" : " taps";
         held.expected = describe(*c.until) + " after " + std::to_string(tries) + what;
         return held;
+    }
+    if (key) {  // one key a frame
+        engine_->key_down(c.target);
+        wait_frames(1);
+        ++state_.counter;
+        return std::nullopt;
     }
     Outcome done = act(c);
     if (!done.ok) return done;

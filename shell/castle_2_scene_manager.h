@@ -3,10 +3,11 @@
 
 #include "platform/fields.h"
 #include "platform/ui.h"
+#include "shell/player_names.h"
 
 namespace ge {
 
-class Castle_2_Scene_ManageR : public Component {
+class Castle_2_Scene_ManageR : public Component, public ShellNames {
   public:
     static constexpr std::string_view kTypeName = "Castle_2_Scene_ManageR";
     std::string_view type_name() const override { return kTypeName; }

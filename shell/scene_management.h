@@ -2,10 +2,11 @@
 // Two room buttons that load build indexes 2 and 3 at once.
 
 #include "platform/component.h"
+#include "shell/player_names.h"
 
 namespace ge {
 
-class SceneManagement : public Component {
+class SceneManagement : public Component, public ShellNames {
   public:
     static constexpr std::string_view kTypeName = "SceneManagement";
     std::string_view type_name() const override { return kTypeName; }

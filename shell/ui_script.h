@@ -4,10 +4,11 @@
 #include "levels/house/inventory_list.h"
 #include "platform/audio.h"
 #include "platform/fields.h"
+#include "shell/player_names.h"
 
 namespace ge {
 
-class UI_script : public Component {
+class UI_script : public Component, public ShellNames {
   public:
     static constexpr std::string_view kTypeName = "UI_script";
     std::string_view type_name() const override { return kTypeName; }

@@ -64,6 +64,7 @@ void LevelController::finish() {
     if (row.show_time_panel) Time_Notification_Panel->set_active(true);
     if (row.hide_notice) Notification_->set_active(false);
     if (row.lock_slots) lock_slots();
+    engine().announce("You escaped. " + (row.best_time ? row.best_time->text : Time_Text->text));
     if (row.stop_time) engine().set_time_scale(0.0f);
 }
 

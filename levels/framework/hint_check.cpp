@@ -158,6 +158,7 @@ std::vector<WiringProblem> LevelController::check_wiring(const Scene& scene) {
                         "): " + why);
         hint_actions_.push_back(std::move(parsed.script));
     }
+    check_names(scene, problems);
     return problems;
 }
 

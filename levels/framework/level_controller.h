@@ -11,6 +11,7 @@
 
 #include "levels/framework/inventory_bar.h"
 #include "platform/fields.h"
+#include "platform/focus.h"
 #include "play_script/hint_giver.h"
 
 namespace ge {
@@ -37,7 +38,7 @@ class FadeAwaySchedule {
     int queued_ = 0;
 };
 
-class LevelController : public InventoryBar, public play::HintGiver {
+class LevelController : public InventoryBar, public play::HintGiver, public FocusHelper {
   public:
     void start() override;
     void update() override;  // the frame step
@@ -112,6 +113,15 @@ class LevelController : public InventoryBar, public play::HintGiver {
     bool escaped() const override { return finished; }
     std::string state_fingerprint() const override;
     std::vector<WiringProblem> check_wiring(const Scene& scene) override;
+
+    // ---- keyboard focus (focus_names.cpp) ----
+    std::string player_name(const SceneObject& object) const override;
+    bool holdable(const SceneObject& object) const override;
+    void drop_targets(std::vector<SceneObject*>& out) const override;
+    bool closes(const SceneObject& object) const override;
+    // The name rows' objects, wired from the scene; a row naming what the scene lacks is a
+    // problem of the load.
+    void check_names(const Scene& scene, std::vector<WiringProblem>& problems);
 
   protected:
     // The operations every level has, plus those generated from its rows. A level's own

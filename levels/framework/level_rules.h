@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "levels/framework/hints.h"
+#include "levels/framework/player_names.h"
 #include "levels/framework/rows.h"
 
 namespace ge {
@@ -33,6 +34,7 @@ struct LevelRules {
     std::vector<NamedAction> handlers{};        // sound handlers, panels
     FinishRow finish{};
     std::vector<HintRow> hints{};  // earliest unsolved step first
+    std::vector<NameRow> names{};  // what players call the objects that take focus
 
     // ---- sounds and hooks ----
     Named<AudioSource> pickup_sound{};  // played by every pickup

@@ -36,6 +36,7 @@ void LevelController::post_item_notice(const Sprite* icon, const std::string& me
     }
     if (show_panel) Notification_->set_active(true);
     if (auto* text = Intract_Text->get<TextLabel>()) text->text = message;
+    engine().announce(message);
     if (before_fade) before_fade();
     invoke_later("fadeout", 0.1);
 }
@@ -49,6 +50,7 @@ void LevelController::post_message_notice(const std::string& message) {
     }
     Notification_->set_active(true);
     if (auto* text = Intract_Text->get<TextLabel>()) text->text = message;
+    engine().announce(message);
     invoke_later("fadeout", 0.1);
 }
 
