@@ -44,6 +44,7 @@ const page = {  // what tests and the console may look at
   problems,
   frame_work: [],  // milliseconds of work per frame
   frame_gaps: [],  // milliseconds between frames
+  scene_loads: [],  // { frame, at, scene }: the frame (index in frame_work) that brought a scene in
 };
 window.greatEscape = page;
 
@@ -115,6 +116,8 @@ function run(core, index, packs, files, store) {
     const now = core.scene();
     if (now === scene) return;
     scene = now;
+    page.scene_loads.push({ frame: page.frame_work.length, at: performance.now(), scene });
+    if (page.scene_loads.length > 1000) page.scene_loads.splice(0, 500);
     packs.show(scene);
     const s = packs.scenes.get(scene);
     if (synth && s) synth.prefer(s.sounds);

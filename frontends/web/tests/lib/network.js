@@ -1,7 +1,10 @@
 // A first visit over an emulated network (Chromium's, through the DevTools protocol), cache
-// off: when the first frame was drawn, what had come over the wire by then, and when the
-// network went quiet with everything the page fetched.
+// off: when the first frame was drawn, what had come over the wire by then, when the network
+// went quiet with everything the page fetched, and the page's long tasks until the intro's Play
+// was usable (the CPU slowed `cpu` times).
 'use strict';
+
+const { slow_cpu, long_tasks, play_usable, blocking_between } = require('./tasks');
 
 const QUIET = 3000;       // milliseconds without a request in flight: the network is quiet
 const LONGEST = 240000;   // milliseconds a visit may take at most
@@ -43,9 +46,9 @@ async function emulate(cdp, network) {
   });
 }
 
-async function first_visit(context, url, network) {
+async function first_visit(context, url, network, cpu = 1) {
   const page = await context.newPage();
-  const cdp = await context.newCDPSession(page);
+  const cdp = await slow_cpu(context, page, cpu);
   const requests = await watch(cdp);
   await emulate(cdp, network);
   try {
@@ -62,13 +65,15 @@ async function first_visit(context, url, network) {
       if (busy) quiet_since = Date.now();
       if (Date.now() - quiet_since >= QUIET || Date.now() - started > LONGEST) break;
     }
+    const play = await play_usable(page, LONGEST);
+    const start = blocking_between(await long_tasks(page), 0, play);
     const all = [...requests.values()];
     const before = all.filter((r) => r.done !== null && r.done <= first_frame);
     const sum = (list) => list.reduce((n, r) => n + r.bytes, 0);
     if (process.env.GE_MEASURE_REQUESTS)
       for (const r of all) console.log(`  ${r.asked.toFixed(0)}-${r.done === null ? '?' : r.done.toFixed(0)} ms ${r.bytes} B ${r.url}`);
     return {
-      first_frame, timing,
+      first_frame, timing, play, start,
       before_bytes: sum(before),
       before_requests: all.filter((r) => r.asked <= first_frame).length,
       quiet: Math.max(...all.map((r) => r.done || 0)),
@@ -82,7 +87,7 @@ async function first_visit(context, url, network) {
 
 // After a first visit: waits until the service worker keeps the game, then opens it with no
 // network at all; milliseconds from navigation to the first drawn frame.
-async function offline_visit(context, url) {
+async function offline_visit(context, url, cpu = 1) {
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForFunction(async () => {
@@ -92,6 +97,7 @@ async function offline_visit(context, url) {
   await page.close();
   await context.setOffline(true);
   const again = await context.newPage();
+  await slow_cpu(context, again, cpu);
   try {
     await again.goto(url);
     await again.waitForFunction(() => window.greatEscape && window.greatEscape.timing.first_frame !== undefined,
@@ -105,9 +111,9 @@ async function offline_visit(context, url) {
 
 // A fresh page touched as soon as it shows: milliseconds from that touch until every effect,
 // the first castle's music and every clip are ready to play.
-async function sounds_after_touch(context, url) {
+async function sounds_after_touch(context, url, cpu = 1) {
   const page = await context.newPage();
-  const cdp = await context.newCDPSession(page);
+  const cdp = await slow_cpu(context, page, cpu);
   try {
     await page.goto(url);
     await page.waitForFunction(() => window.greatEscape && window.greatEscape.timing.first_frame !== undefined,

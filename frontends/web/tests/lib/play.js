@@ -12,6 +12,7 @@ const TOUCH_TYPES = { down: 'touchStart', move: 'touchMove', up: 'touchEnd' };
 async function play_script(context, url, script, options) {
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
+  if (options.cpu && options.cpu !== 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: options.cpu });
   const problems = [];
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('console', (message) => {
