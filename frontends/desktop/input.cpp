@@ -50,7 +50,12 @@ HostAction InputRouter::handle(const SDL_Event& e, const Viewport& window) {
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_F11)
                 return e.key.repeat ? HostAction::none : HostAction::toggle_fullscreen;
-            if (game_input && !e.key.repeat) key(key_name(e.key.keysym.sym));
+            if (game_input && !e.key.repeat) {
+                // Shift+Tab moves the focus back; every other key goes by its own name.
+                const bool back_tab =
+                    e.key.keysym.sym == SDLK_TAB && (e.key.keysym.mod & KMOD_SHIFT) != 0;
+                key(back_tab ? "shift+tab" : key_name(e.key.keysym.sym));
+            }
             return HostAction::none;
         case SDL_MOUSEBUTTONDOWN:
             if (game_input && !from_touch && e.button.button == SDL_BUTTON_LEFT && !finger_) {

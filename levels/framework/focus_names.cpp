@@ -41,10 +41,21 @@ std::string LevelController::player_name(const SceneObject& object) const {
     if (const int n = slot_number(slot, object)) {
         const Sprite* shown = slot[n - 1]->sprite;
         if (!shown) return {};
+        // The item's icon image whose sprite the slot shows (room objects may share it).
+        auto named = [&](const UiImage* icon) -> std::string {
+            if (!icon || icon->sprite != shown) return {};
+            for (const NameRow& row : rules.names)
+                if (row.object.get() == &icon->object()) return slot_name(row.name);
+            return {};
+        };
+        for (const PickupRow& r : rules.pickups)
+            if (std::string name = named(r.icon.get()); !name.empty()) return name;
+        for (const Stack& st : rules.stacks)
+            if (std::string name = named(st.icon.get()); !name.empty()) return name;
         for (const NameRow& row : rules.names)
             if (row.object)
-                if (auto* icon = row.object->get<UiImage>(); icon && icon->sprite == shown)
-                    return slot_name(row.name);
+                if (std::string name = named(row.object->get<UiImage>()); !name.empty())
+                    return name;
         return {};
     }
     for (const NameRow& row : rules.names)

@@ -28,3 +28,13 @@ add_test(NAME desktop/no_display
 set_tests_properties(desktop/no_display PROPERTIES
                      PASS_REGULAR_EXPRESSION "no display.*--screenshot.*Xvfb"
                      FAIL_REGULAR_EXPRESSION "exited with 0")
+
+# Each level escaped with the keyboard alone, in the window's script mode.
+file(GLOB key_walkthroughs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/scripts/*/keys_walkthrough.play")
+foreach(script ${key_walkthroughs})
+  get_filename_component(folder "${script}" DIRECTORY)
+  get_filename_component(level "${folder}" NAME)
+  add_test(NAME desktop/keys_walkthrough/${level} COMMAND escape --script "${script}" --fast)
+  set_tests_properties(desktop/keys_walkthrough/${level} PROPERTIES
+                       ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;SDL_RENDER_VSYNC=0")
+endforeach()

@@ -35,7 +35,7 @@ std::vector<std::string> check_player_names(const Scene& scene, const std::strin
         const std::string name = name_of(o);
         if (name.empty()) {
             out.push_back(label + ": " + o.name() + ": " + what + " has no name for players");
-        } else if (looks_internal(name) || scene.find(name)) {
+        } else if (looks_internal(name)) {
             out.push_back(label + ": " + o.name() + ": its name for players \"" + name +
                           "\" shows an internal name");
         }
