@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "levels/framework/drop_targets.h"
 #include "levels/framework/inventory_bar.h"
 #include "platform/sprite.h"
 
@@ -17,23 +18,6 @@ Visit(F...) -> Visit<F...>;
 
 bool tested_by(const SlotList& slots, int n) {
     return slots.empty() || std::find(slots.begin(), slots.end(), n) != slots.end();
-}
-
-// Within the radius of the placeholder (a row without one never is), or inside the drawn area
-// of a shown area object.
-bool lands(const SceneObject& tested, const Named<SceneObject>& placeholder, float radius,
-           bool must_be_shown, const std::vector<Named<SceneObject>>& areas) {
-    const Vec2 at = tested.position();
-    if (placeholder && distance(at, placeholder->position()) < radius &&
-        (!must_be_shown || placeholder->active_in_hierarchy()))
-        return true;
-    return std::any_of(areas.begin(), areas.end(), [&](const Named<SceneObject>& area) {
-        return area && area->active_in_hierarchy() && area->rect().contains(at);
-    });
-}
-
-bool lands(const SceneObject& tested, const PlacementRow& r) {
-    return lands(tested, r.placeholder, r.radius, r.placeholder_must_be_shown, r.areas);
 }
 
 bool all_set(const std::vector<const bool*>& flags) {
@@ -129,7 +113,8 @@ void InventoryBar::drop_slot(int n) {
                            matched = true;
                            back_under_cell(n);
                            const SceneObject& tested = r.tested ? *r.tested : moved;
-                           if (lands(tested, r) && all_set(r.needs) && (!r.when || r.when())) {
+                           if (lands(drop_target(r), tested.position(), drop_cover()) &&
+                               all_set(r.needs) && (!r.when || r.when())) {
                                drop_taken_ = true;
                                apply(r.steps, n);
                                if (handler_ended()) return;
@@ -175,8 +160,7 @@ void InventoryBar::drop_on_stack(const StackRow& r, int n) {
     };
     if (*s.count <= s.maximum) {
         for (const StackTarget& target : r.targets) {
-            if (*target.placed ||
-                !lands(moved, target.placeholder, target.radius, true, target.areas))
+            if (*target.placed || !lands(drop_target(r, target), moved.position(), drop_cover()))
                 continue;
             drop_taken_ = true;
             apply(target.steps, n);

@@ -120,6 +120,27 @@ std::string wire_from(const Scene& scene, Named<T>& use) {
         return play::quoted_if_needed(use.name) + " has no " + std::string(T::kTypeName);
 }
 
+// A hint's drag of an item goes onto one of that item's drop targets: its placeholder or one of
+// its areas. An item no target takes (only looked at, or used wherever it is let go) goes
+// anywhere.
+std::string off_target(const std::vector<DropRow>& drops, const play::Command& c) {
+    if (c.kind != Kind::drag_to) return {};
+    bool any = false;
+    bool on = false;
+    for_each_drop_target(drops, [&](const DropTarget& t) {
+        if (t.icon != c.target) return;
+        if (!t.placeholder->name.empty()) any = true;
+        on = on || t.placeholder->name == c.to;
+        for (const auto& area : *t.areas) {
+            any = true;
+            on = on || area.name == c.to;
+        }
+    });
+    return !any || on ? ""
+                      : play::quoted_if_needed(c.to) + " is no drop target for " +
+                            play::in_quotes(c.target);
+}
+
 }  // namespace
 
 std::vector<WiringProblem> LevelController::check_wiring(const Scene& scene) {
@@ -152,10 +173,13 @@ std::vector<WiringProblem> LevelController::check_wiring(const Scene& scene) {
         play::ParseResult parsed = play::parse_script(text, what);
         for (const play::ParseError& error : parsed.errors)
             problem("action line " + std::to_string(error.line) + ": " + error.message);
-        for (const play::Command& line : parsed.script.commands)
-            if (std::string why = names.missing_in(line); !why.empty())
+        for (const play::Command& line : parsed.script.commands) {
+            std::string why = names.missing_in(line);
+            if (why.empty()) why = off_target(rules.drops, line);
+            if (!why.empty())
                 problem("action line " + std::to_string(line.line) + " (" + line.source +
                         "): " + why);
+        }
         hint_actions_.push_back(std::move(parsed.script));
     }
     check_names(scene, problems);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "levels/framework/drop_targets.h"
 #include "levels/framework/level_rules.h"
 #include "levels/framework/named_fields.h"
 #include "platform/component.h"
@@ -48,6 +49,8 @@ class InventoryBar : public Component {
     void drop_slot(int n);
     bool is_view_only(std::string_view sprite) const;
     void send_home(int n);
+    // What lies on top of the room when a drop is let go; a bar alone has no close-ups.
+    virtual DropCover drop_cover() const { return {}; }
 
     // ---- steps ----
     void apply(const Steps& steps, int slot = 0);

@@ -89,23 +89,9 @@ void InventoryBar::name_rows() {
         need(s.icon);
         for (auto& label : s.labels) need(label);
     }
-    for (DropRow& row : rules.drops) {
-        if (auto* r = std::get_if<PlacementRow>(&row)) {
-            need(r->placeholder);
-            for (auto& area : r->areas) need(area);
-            need(r->removes);
-            need(r->tested);
-            need(r->steps);
-        } else if (auto* r = std::get_if<StackRow>(&row)) {
-            for (StackTarget& t : r->targets) {
-                need(t.placeholder);
-                for (auto& area : t.areas) need(area);
-                need(t.steps);
-            }
-        } else if (auto* r = std::get_if<ActionRow>(&row)) {
-            need(r->steps);
-        }
-    }
+    for_each_drop_name(rules.drops, {.object = [this](Named<SceneObject>& o) { need(o); },
+                                     .image = [this](Named<UiImage>& i) { need(i); },
+                                     .steps = [this](Steps& s) { need(s); }});
 }
 
 }  // namespace ge

@@ -119,6 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{"drag",
                {.action = {"drag \"fixture_key\" to Attic_Door"}},
                "action line 1 (drag \"fixture_key\" to Attic_Door): no object named Attic_Door"},
+        BadRow{"drag off target",
+               {.action = {"drag \"fixture_key\" to Gem_PH_1"}},
+               "action line 1 (drag \"fixture_key\" to Gem_PH_1): Gem_PH_1 is no drop target "
+               "for \"fixture_key\""},
         BadRow{"condition",
                {.action = {"tap Key_Obj until shown Attic"}},
                "action line 1 (tap Key_Obj until shown Attic): no object named Attic"},

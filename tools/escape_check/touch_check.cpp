@@ -103,14 +103,6 @@ const SceneObject* view_of(const SceneObject& o) {
     return nullptr;
 }
 
-float drop_across(const Named<SceneObject>& placeholder, float radius,
-                  const std::vector<Named<SceneObject>>& areas) {
-    float across = placeholder ? 2.0f * radius : 0.0f;
-    for (const auto& a : areas)
-        if (a) across = std::max(across, std::min(a->size.x, a->size.y));
-    return across;
-}
-
 }  // namespace
 
 std::vector<std::string> check_touch_targets(const Scene& scene, const std::string& label,
@@ -157,29 +149,21 @@ std::vector<std::string> check_touch_targets(const Scene& scene, const std::stri
 
     // Drop targets: the placeholder's circle or the drawn area of an area object.
     std::set<std::string> seen;
-    auto drop = [&](const std::string& icon, const Named<SceneObject>& placeholder, float radius,
-                    const std::vector<Named<SceneObject>>& areas) {
-        if (!placeholder && areas.empty()) return;  // a row that never lands anywhere
-        const float across = drop_across(placeholder, radius, areas);
-        if (across >= limits.short_side) return;
-        const std::string where = placeholder ? path_of(*placeholder) : "drops/" + icon;
-        const std::string line = label + ": " + where + ": drop target for " + icon + " " +
-                                 px(across) + " canvas px across, under " + px(limits.short_side);
+    auto drop = [&](const DropTarget& t) {
+        if (!*t.placeholder && t.areas->empty()) return;  // a row that never lands anywhere
+        const float wide = across(t);
+        if (wide >= limits.short_side) return;
+        const std::string where =
+            *t.placeholder ? path_of(**t.placeholder) : "drops/" + std::string(t.icon);
+        const std::string line = label + ": " + where + ": drop target for " + std::string(t.icon) +
+                                 " " + px(wide) + " canvas px across, under " +
+                                 px(limits.short_side);
         if (seen.insert(line).second) out.push_back(line);
     };
-    for (const SceneObject* o : scene.all_objects()) {
-        for (const auto& c : o->components()) {
-            auto* level = dynamic_cast<const InventoryBar*>(c.get());
-            if (!level) continue;
-            for (const DropRow& row : level->rules.drops) {
-                if (auto* r = std::get_if<PlacementRow>(&row))
-                    drop(r->icon, r->placeholder, r->radius, r->areas);
-                else if (auto* s = std::get_if<StackRow>(&row))
-                    for (const StackTarget& t : s->targets)
-                        drop(s->icon, t.placeholder, t.radius, t.areas);
-            }
-        }
-    }
+    for (const SceneObject* o : scene.all_objects())
+        for (const auto& c : o->components())
+            if (auto* level = dynamic_cast<const InventoryBar*>(c.get()))
+                for_each_drop_target(level->rules.drops, drop);
     return out;
 }
 

@@ -216,18 +216,12 @@ std::pair<Vec2, Vec2> Monkey::aimed_drop() {
     const Vec2 from = bar->slot[n]->object().position();
     const Sprite* item = bar->Slots[n]->sprite;
     std::vector<const SceneObject*> places;
-    auto add = [&places](const SceneObject* o) {
-        if (o && o->active_in_hierarchy()) places.push_back(o);
-    };
-    for (const DropRow& row : bar->rules.drops) {
-        if (const auto* p = std::get_if<PlacementRow>(&row); p && item && p->icon == item->name) {
-            add(p->placeholder.get());
-            for (const auto& area : p->areas) add(area.get());
-        } else if (const auto* s = std::get_if<StackRow>(&row);
-                   s && item && s->icon == item->name) {
-            for (const StackTarget& t : s->targets) add(t.placeholder.get());
-        }
-    }
+    if (item)
+        for_each_drop_target(bar->rules.drops, [&](const DropTarget& t) {
+            if (t.icon != item->name) return;
+            for (const SceneObject* part : live_parts(t, bar->drop_cover()))
+                if (part->active_in_hierarchy()) places.push_back(part);
+        });
     if (places.empty()) return {from, some_object()};
     return {from,
             places[static_cast<std::size_t>(random_.range(0, static_cast<int>(places.size())))]
