@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "tools/soundgen/recipe.h"
-#include "tools/soundgen/synth.h"
+#include "sound/recipe.h"
+#include "sound/synth.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    namespace sg = ge::soundgen;
+    namespace sg = ge::sound;
     const std::string text(reinterpret_cast<const char*>(data), size);
     sg::RecipeBook book;
     std::string error;

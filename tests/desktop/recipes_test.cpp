@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/soundgen/recipe.h"
-#include "tools/soundgen/synth.h"
+#include "sound/recipe.h"
+#include "sound/synth.h"
 
 namespace {
 
-namespace sg = ge::soundgen;
+namespace sg = ge::sound;
 
 TEST(SoundRecipes, EveryClipOfTheGameRendersAudibly) {
     sg::RecipeBook book;

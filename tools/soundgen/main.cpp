@@ -6,12 +6,12 @@
 #include <string>
 #include <system_error>
 
-#include "tools/soundgen/recipe.h"
-#include "tools/soundgen/synth.h"
+#include "sound/recipe.h"
+#include "sound/synth.h"
 #include "tools/soundgen/wav.h"
 
 int main(int argc, char** argv) {
-    namespace sg = ge::soundgen;
+    namespace sg = ge::sound;
     if (argc != 3) {
         std::fprintf(stderr, "usage: soundgen SOUNDS_JSON OUT_DIR\n");
         return 2;
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
                          argv[1], clip.name.c_str());
             return 1;
         }
-        if (!sg::write_wav(dir / (clip.name + ".wav"), samples, sg::kSampleRate, error)) {
+        if (!ge::soundgen::write_wav(dir / (clip.name + ".wav"), samples, sg::kSampleRate, error)) {
             std::fprintf(stderr, "soundgen: %s\n", error.c_str());
             return 1;
         }

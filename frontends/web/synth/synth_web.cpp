@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "tools/soundgen/recipe.h"
-#include "tools/soundgen/synth.h"
+#include "sound/recipe.h"
+#include "sound/synth.h"
 
 namespace {
 
-namespace sg = ge::soundgen;
+namespace sg = ge::sound;
 
 struct Synth {
     sg::RecipeBook book;

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-namespace ge::soundgen {
+namespace ge::sound {
 
 enum class Wave { sine, triangle, square, saw, noise };
 
@@ -86,4 +86,4 @@ bool parse_recipes(const std::string& json, const std::string& label, RecipeBook
 // "A4" = 440 Hz; "C#5", "Bb3"; nullopt for a malformed name.
 std::optional<double> note_frequency(const std::string& note);
 
-}  // namespace ge::soundgen
+}  // namespace ge::sound

@@ -1,4 +1,4 @@
-#include "tools/soundgen/recipe.h"
+#include "sound/recipe.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/content_file.h"
-#include "tools/soundgen/synth.h"
+#include "sound/synth.h"
 
-namespace ge::soundgen {
+namespace ge::sound {
 namespace {
 
 using nlohmann::json;
@@ -403,4 +403,4 @@ bool read_recipes(const std::filesystem::path& file, RecipeBook& book, std::stri
     return parse_recipes(text, file.string(), book, error);
 }
 
-}  // namespace ge::soundgen
+}  // namespace ge::sound

@@ -3,12 +3,12 @@
 
 #include <vector>
 
-#include "tools/soundgen/recipe.h"
+#include "sound/recipe.h"
 
-namespace ge::soundgen {
+namespace ge::sound {
 
 inline constexpr int kSampleRate = 44100;
 
 std::vector<float> render(const Clip& clip);
 
-}  // namespace ge::soundgen
+}  // namespace ge::sound

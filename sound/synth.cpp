@@ -1,10 +1,10 @@
-#include "tools/soundgen/synth.h"
+#include "sound/synth.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
-namespace ge::soundgen {
+namespace ge::sound {
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
@@ -163,4 +163,4 @@ std::vector<float> render(const Clip& clip) {
     return samples;
 }
 
-}  // namespace ge::soundgen
+}  // namespace ge::sound
