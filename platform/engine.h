@@ -20,6 +20,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "answers_shown.h"
 #include "binding.h"
 #include "component_registry.h"
 #include "debug_log.h"
@@ -105,6 +106,8 @@ class Engine {
     const DebugLog& log() const { return log_; }
     SoundsAsked& sounds_asked() { return sounds_asked_; }
     const SoundsAsked& sounds_asked() const { return sounds_asked_; }
+    AnswersShown& answers_shown() { return answers_shown_; }
+    const AnswersShown& answers_shown() const { return answers_shown_; }
     Random& random() { return random_; }
 
     // Host services; headless recorders until a front-end sets its own.
@@ -279,6 +282,7 @@ class Engine {
     const ComponentRegistry* registry_;
     DebugLog log_;
     SoundsAsked sounds_asked_;
+    AnswersShown answers_shown_;
     Random random_;
     HeadlessHost headless_;
     Services services_;

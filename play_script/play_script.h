@@ -42,7 +42,8 @@ struct Condition {
         tint,
         sound,    // a clip asked to play since the last acting line began
         focused,  // the object under the keyboard's focus ring
-        held      // the sprite shown by the slot the keyboard holds
+        held,     // the sprite shown by the slot the keyboard holds
+        answered  // a shake or a line shown since the last acting line began
     };
     Kind kind = Kind::shown;
     bool negated = false;
@@ -297,6 +298,7 @@ class Runner {
     std::uint64_t log_mark_ = 0;       // lines before this were seen by an earlier `expect log`
     std::uint64_t log_match_end_ = 0;  // just past the line the last log check matched
     std::uint64_t sound_mark_ = 0;     // sounds asked before the last acting line began
+    std::uint64_t answer_mark_ = 0;    // answers shown before the last acting line began
     bool stop_requested_ = false;
     bool quit_ = false;  // the script's `quit` ended the game
 

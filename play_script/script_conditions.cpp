@@ -205,6 +205,13 @@ Runner::Outcome Runner::check(const Condition& c) {
             for (const std::string& clip : heard) f.found += " " + in_quotes(clip);
             break;
         }
+        case Kind::answered: {
+            const std::deque<std::string> shown = engine_->answers_shown().after(answer_mark_);
+            f.holds = !shown.empty();
+            f.found = shown.empty() ? "no shake or line shown since the last acting line" : "shown";
+            for (const std::string& what : shown) f.found += " " + what;
+            break;
+        }
     }
     return {f.holds != c.negated, f.found, {}};
 }

@@ -65,6 +65,9 @@ std::string describe(const Condition& c) {
         case Kind::sound:
             out += "sound " + in_quotes(c.text);
             break;
+        case Kind::answered:
+            out += "answered";
+            break;
         case Kind::time_scale:
             out += "time-scale " + number_text(c.number);
             break;

@@ -149,13 +149,14 @@ struct ConditionWord {
     ConditionKind kind;
 };
 constexpr ConditionWord kConditionWords[] = {
-    {"log", ConditionKind::log},         {"shown", ConditionKind::shown},
-    {"hidden", ConditionKind::hidden},   {"interactable", ConditionKind::interactable},
-    {"text", ConditionKind::text},       {"sprite", ConditionKind::sprite},
-    {"angle", ConditionKind::angle},     {"slots", ConditionKind::slots},
-    {"scene", ConditionKind::scene},     {"time-scale", ConditionKind::time_scale},
-    {"tint", ConditionKind::tint},       {"sound", ConditionKind::sound},
-    {"focused", ConditionKind::focused}, {"held", ConditionKind::held},
+    {"log", ConditionKind::log},           {"shown", ConditionKind::shown},
+    {"hidden", ConditionKind::hidden},     {"interactable", ConditionKind::interactable},
+    {"text", ConditionKind::text},         {"sprite", ConditionKind::sprite},
+    {"angle", ConditionKind::angle},       {"slots", ConditionKind::slots},
+    {"scene", ConditionKind::scene},       {"time-scale", ConditionKind::time_scale},
+    {"tint", ConditionKind::tint},         {"sound", ConditionKind::sound},
+    {"focused", ConditionKind::focused},   {"held", ConditionKind::held},
+    {"answered", ConditionKind::answered},
 };
 
 Condition parse_condition(Words& words) {
@@ -213,6 +214,8 @@ Condition parse_condition(Words& words) {
             break;
         case ConditionKind::time_scale:
             c.number = words.number("time scale");
+            break;
+        case ConditionKind::answered:
             break;
         case ConditionKind::tint: {
             c.name = words.name("object name");

@@ -22,7 +22,8 @@ std::string point_text(Vec2 p) {
 }
 
 // A line that does something to the game, rather than waiting, looking or taking a picture:
-// `expect sound` looks at what was asked to play since the last one began.
+// `expect sound` and `expect answered` look at what was asked to play and shown since the last
+// one began.
 bool acts(const Command& c) {
     return c.kind != Kind::expect && c.kind != Kind::wait && c.kind != Kind::wait_until &&
            c.kind != Kind::screenshot;
@@ -187,7 +188,10 @@ bool Runner::advance() {
                 line_ = &script_.commands[next_line_++];
                 state_ = {};
                 following_ = {};
-                if (acts(*line_)) sound_mark_ = engine_->sounds_asked().count();
+                if (acts(*line_)) {
+                    sound_mark_ = engine_->sounds_asked().count();
+                    answer_mark_ = engine_->answers_shown().count();
+                }
             }
             if (std::optional<Outcome> outcome = resume(*line_)) finish_line(*line_, *outcome);
         } catch (const std::exception& error) {

@@ -38,6 +38,7 @@ void InventoryBar::drag_slot(int n) {
     if (rules.on_drag && rules.on_drag(n)) return;
     image.draw_offset = {};
     glide_left_[n - 1] = 0.0;
+    refused_left_[n - 1] = 0.0;
     image.object().set_position(engine().pointer_position());
     image.object().set_parent(Ideal_Parent.get());
 }
@@ -61,18 +62,30 @@ void InventoryBar::back_under_cell(int n) {
 }
 
 void InventoryBar::glide_home(int n) {
-    if (!drop_taken_ && rules.refusal_sound) rules.refusal_sound->play();
     UiImage& image = *slot[n - 1];
     const Vec2 released = image.object().position();
     send_home(n);
-    image.draw_offset = released - image.object().position();
+    let_go_[n - 1] = released - image.object().position();
+    image.draw_offset = let_go_[n - 1];
     glide_left_[n - 1] = kGlideSeconds;
+    refused_left_[n - 1] = 0.0;
+    if (drop_taken_) return;
+    if (rules.refusal_sound) rules.refusal_sound->play();
+    refused_left_[n - 1] = kShakeSeconds;
+    engine().answers_shown().add("shake " + image.object().name());
 }
 
-// Each gliding slot covers the rest of its way evenly over what is left of its glide.
+// A refused slot shakes where it was let go; then each gliding slot covers the rest of its way
+// evenly over what is left of its glide.
 void InventoryBar::advance_glides() {
     const double dt = engine().unscaled_delta_time();
     for (std::size_t i = 0; i < slot.size(); ++i) {
+        double& shaking = refused_left_[i];
+        if (shaking > 0.0) {
+            shaking = std::max(0.0, shaking - dt);
+            slot[i]->draw_offset = let_go_[i] + Vec2{shake_dx(shaking), 0.0f};
+            continue;
+        }
         double& left = glide_left_[i];
         if (left <= 0.0) continue;
         const double keep = std::max(0.0, left - dt) / left;

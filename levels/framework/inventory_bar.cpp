@@ -13,6 +13,8 @@ void InventoryBar::declare_fields() {
     slot_parent = numbered<SceneObject>("slot_", rules.slots, "_parent");
     if (!rules.homes_from_start) Slot_Child = numbered<SceneObject>("Slot_", rules.slots, "_Child");
     glide_left_.assign(slot.size(), 0.0);
+    refused_left_.assign(slot.size(), 0.0);
+    let_go_.assign(slot.size(), Vec2{});
     name_rows();
 }
 
@@ -20,6 +22,8 @@ void InventoryBar::start() {
     start_positions_.clear();
     cell_index_.clear();
     glide_left_.assign(slot.size(), 0.0);
+    refused_left_.assign(slot.size(), 0.0);
+    let_go_.assign(slot.size(), Vec2{});
     for (auto& image : slot) {
         image->color = Color::clear();
         start_positions_.push_back(image->object().position());

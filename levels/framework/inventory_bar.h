@@ -60,6 +60,9 @@ class InventoryBar : public Component {
     void refuse(SceneObject* shaken, const std::string& line);
     // A short sideways shake; the object ends where it stood.
     void shake(SceneObject& object);
+    static constexpr double kShakeSeconds = 0.35;
+    // The sideways offset of a shake with `left` seconds to go.
+    static float shake_dx(double left);
     void print(const std::string& line) { engine().log().write(line); }
     // Operations that steps call or schedule but this component does not have.
     std::vector<std::string> unknown_operations() const;
@@ -87,8 +90,8 @@ class InventoryBar : public Component {
 
     // Moves the slot image back under its cell, in its place among the cell's children.
     void back_under_cell(int n);
-    // A refused drop: the slot is home at once, its drawing glides there from where it was let
-    // go, with the refusal sound unless the same drop was placed somewhere.
+    // A drop sent back: the slot is home at once, its drawing glides there from where it was
+    // let go; a refused one (placed nowhere) shakes there first, with the refusal sound.
     void glide_home(int n);
     void advance_glides();
     void advance_shakes();
@@ -105,6 +108,8 @@ class InventoryBar : public Component {
     std::vector<Vec2> start_positions_;
     std::vector<std::size_t> cell_index_;  // each slot image's place among its cell's children
     std::vector<double> glide_left_;       // seconds each slot's drawing still glides home
+    std::vector<double> refused_left_;     // seconds each slot still shakes before its glide
+    std::vector<Vec2> let_go_;             // where each gliding slot was let go, from home
     bool drop_taken_ = false;              // the drop being handled was placed somewhere
     struct Shaking {
         SceneObject* object = nullptr;

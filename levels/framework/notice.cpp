@@ -52,6 +52,7 @@ void LevelController::post_message_notice(const std::string& message) {
     if (auto* text = Intract_Text->get<TextLabel>()) text->text = message;
     engine().announce(message);
     invoke_later("fadeout", 0.1);
+    engine().answers_shown().add("line \"" + message + "\"");
 }
 
 void LevelController::fadeout() {

@@ -126,14 +126,17 @@ TEST_F(DragAndDrop, AnEmptySlotNeitherFollowsThePointerNorReactsToADrop) {
     EXPECT_TRUE(game.engine.log().lines().empty());
 }
 
-// A failed drop is home at once and takes the next press there; only its drawing glides back.
-TEST_F(DragAndDrop, AFailedDropGlidesBackWhileItsSlotIsHomeAtOnce) {
+// A failed drop is home at once and takes the next press there; only its drawing shakes where it
+// was let go, then glides back.
+TEST_F(DragAndDrop, AFailedDropShakesWhereItWasLetGoThenGlidesBackWhileItsSlotIsHomeAtOnce) {
     take_key();
     const Vec2 home = slot(1).object().position();
     const Vec2 released = home + Vec2{0, -400};
+    const std::uint64_t answers = game.engine.answers_shown().count();
     game.drag(home, released);
     EXPECT_EQ(slot(1).object().position(), home);
     EXPECT_EQ(game.engine.hit_test(home), &slot(1).object());
+    EXPECT_EQ(game.engine.answers_shown().count(), answers + 1);
     auto drawn_at = [&] {
         DrawList list;
         game.engine.draw(list);
@@ -142,11 +145,19 @@ TEST_F(DragAndDrop, AFailedDropGlidesBackWhileItsSlotIsHomeAtOnce) {
                 return Vec2{item.rect.x + item.rect.w / 2, item.rect.y + item.rect.h / 2};
         return Vec2{};
     };
-    game.frames(1);
+    float widest = 0.0f;
+    for (int frame = 0; frame < 18; ++frame) {  // 0.3 s of the shake
+        game.frames(1);
+        const Vec2 at = drawn_at();
+        EXPECT_EQ(at.y, released.y);  // sideways only, where it was let go
+        widest = std::max(widest, std::fabs(at.x - released.x));
+    }
+    EXPECT_GT(widest, 4.0f);
+    EXPECT_LT(widest, 20.0f);
+    game.seconds(0.1);
     const float start = distance(drawn_at(), home);
     EXPECT_GT(start, 100.0f);  // seen on its way back
-    game.seconds(0.1);
-    EXPECT_LT(distance(drawn_at(), home), start);
+    EXPECT_LT(start, 390.0f);
     game.seconds(0.3);
     EXPECT_EQ(drawn_at(), home);
 }

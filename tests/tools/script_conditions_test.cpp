@@ -127,6 +127,21 @@ TEST(Conditions, ASoundIsHeardFromTheLastActingLineOn) {
     EXPECT_EQ(result.failures[1], "walk.play:10: expected sound \"chime\", found sounds \"ring\"");
 }
 
+// An answer on screen counts from the start of the last line that acts, as a sound does.
+TEST(Conditions, AnAnswerShownCountsFromTheLastActingLineOn) {
+    tiny::Game game;
+    game.engine.answers_shown().add("line \"It's locked.\"");
+    auto result = game.play(
+        "expect not answered\nexpect answered\nwait 0.5\nexpect answered\n"
+        "tap Bell_Obj\nexpect not answered\nexpect answered\n");
+    ASSERT_EQ(result.failures.size(), 2u);
+    EXPECT_EQ(result.failures[0],
+              "walk.play:1: expected not answered, found shown line \"It's locked.\"");
+    EXPECT_EQ(result.failures[1],
+              "walk.play:7: expected answered, found no shake or line shown since the last "
+              "acting line");
+}
+
 TEST(Conditions, AMissingLogLineShowsWhatTheLogHoldsSinceTheLastExpectLog) {
     tiny::Game game;
     for (int i = 1; i <= 10; ++i) game.engine.log().write("line " + std::to_string(i));

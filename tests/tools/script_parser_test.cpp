@@ -200,6 +200,8 @@ TEST(PlayScriptParser, WritesConditionsBackAsAScriptWould) {
         "slots \"Key_Icon\" - \"-\"",
         "tint Light_Overlay 0 0 0 128",
         "not sound \"Refuse\"",
+        "answered",
+        "not answered",
     };
     for (const char* line : lines) {
         auto parsed = parse_script(std::string("expect ") + line, "walk.play");
