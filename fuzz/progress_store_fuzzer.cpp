@@ -1,15 +1,49 @@
-// The player's store from any bytes: it is read or refused with a message, and a store that was
-// read is written back as text that reads again to the same text.
+// The player's store from any bytes: it is read or refused with a message, a store that was read
+// is written back as text that reads again to the same text, and each saved run it holds (up to
+// a few seconds of frames, so the target stays fast) is resumed in the game, which either comes
+// back or refuses it with a message.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 
+#include "game/session.h"
+#include "progress/progress.h"
 #include "progress/store.h"
 
+namespace {
+
+// The input as the one stored text.
+class InputStorage : public ge::StorageService {
+  public:
+    explicit InputStorage(std::string text) : text_(std::move(text)) {}
+    std::string where() const override { return "fuzz"; }
+    bool load(std::string& text, std::string&) override {
+        text = text_;
+        return true;
+    }
+    void save(std::string) override {}
+    std::string set_aside() override { return "set aside"; }
+    std::string flush() override { return {}; }
+
+  private:
+    std::string text_;
+};
+
+constexpr long kMostFramesResumed = 600;
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::set<std::string, std::less<>> levels = {"castle_first", "castle_second",
-                                                              "park", "house"};
+    static ge::Session game;
+    static const std::set<std::string, std::less<>> levels = [] {
+        std::string error;
+        if (!game.read_build_index(error)) __builtin_trap();
+        std::set<std::string, std::less<>> names;
+        for (const ge::BuildEntry& entry : game.engine().build_index()) names.insert(entry.name);
+        return names;
+    }();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     ge::PlayerStore store;
     std::string error;
@@ -21,5 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ge::PlayerStore again;
     if (!ge::read_store(written, levels, again, error)) __builtin_trap();
     if (ge::write_store(again) != written) __builtin_trap();
+
+    std::string message;
+    game.open_progress(std::make_unique<InputStorage>(written), message);
+    for (const auto& [scene, run] : store.runs) {
+        if (run.frames > kMostFramesResumed) continue;
+        if (!game.progress().resume(scene, error) && error.empty()) __builtin_trap();
+    }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/audio.h"
+#include "platform/decimal.h"
 #include "platform/draw_list.h"
 
 namespace ge {
@@ -75,13 +76,23 @@ void Progress::level_started() {
     store_.runs[playing_] = std::move(run);  // a new game replaces the saved run
     pending_frames_ = 0;
     pending_hover_.reset();
-    saved_entries_ = 0;
-    saved_text_ = 0;
+    saved_ = {};
+    run_full_ = false;
+    clock_ = 0.0;
     save_due_ = true;
 }
 
 void Progress::level_clock(double played) {
-    if (SavedRun* run = live_run()) run->played = played;
+    clock_ = played;
+    if (SavedRun* run = live_run(); run && !run_full_) run->played = played;
+}
+
+void Progress::keep_as_saved(SavedRun& run) const {
+    run.journal.resize(std::min(run.journal.size(), saved_.entries));
+    run.journal_text.resize(std::min(run.journal_text.size(), saved_.text));
+    run.frames = saved_.frames;
+    run.seconds = saved_.seconds;
+    run.played = saved_.played;
 }
 
 std::optional<double> Progress::level_escaped(double played) {
@@ -151,13 +162,14 @@ bool Progress::resume(const std::string& scene, std::string& error) {
     replay_sound_ = run.sound;
     engine_->set_time_base(run.start);
     LoadReport report;
-    bool ok = engine_->load_scene(scene, report);
-    if (!ok)
+    Replayed replayed = Replayed::refused;
+    if (!engine_->load_scene(scene, report))
         error = "the scene does not load: " + report.text();
     else if (playing_ != scene)
         error = "the scene has no level to resume";
     else
-        ok = replay(run, error);
+        replayed = replay(run, error);
+    const bool ok = replayed == Replayed::whole;
     const bool sound = replay_sound_.value_or(store_.sound);
     replaying_ = false;
     replay_sound_.reset();
@@ -166,6 +178,14 @@ bool Progress::resume(const std::string& scene, std::string& error) {
     services.links = host.links;
     services.app = host.app;
 
+    if (replayed == Replayed::stopped) {
+        error =
+            "progress: Continue of " + scene + " stopped as the game closes; its saved run is kept";
+        engine_->log().write(error);
+        store_.runs[scene] = run;
+        playing_.clear();
+        return false;
+    }
     if (!ok) {
         error = "progress: the saved run of " + scene + " is refused: " + error +
                 "; the level starts fresh";
@@ -187,19 +207,32 @@ bool Progress::resume(const std::string& scene, std::string& error) {
     return true;
 }
 
-bool Progress::replay(const SavedRun& run, std::string& error) {
+Progress::Replayed Progress::replay(const SavedRun& run, std::string& error) {
     const Scene& scene = *engine_->scene();
     for (const JournalEntry& e : run.journal)
         if (e.kind == JournalEntry::Kind::down && !e.name.empty() && !scene.find(e.name)) {
             error = "it names " + e.name + ", which the scene lacks";
-            return false;
+            return Replayed::refused;
         }
+    // The level's clock never passes what the run claims to have played.
+    const double longest = run.played + clock_slack(run);
+    constexpr long kAskToStopEvery = 1000;  // frames
+    long frames = 0;
     std::size_t press = 0;
     for (const JournalEntry& e : run.journal) {
         using Kind = JournalEntry::Kind;
         switch (e.kind) {
             case Kind::frames:
-                for (long i = 0; i < e.count; ++i) engine_->step(e.dt);
+                for (long i = 0; i < e.count; ++i) {
+                    engine_->step(e.dt);
+                    if (clock_ > longest) {
+                        error = "its clock passes the " + decimal(run.played) +
+                                " seconds it claims to have played";
+                        return Replayed::refused;
+                    }
+                    if (++frames % kAskToStopEvery == 0 && replay_stop_ && replay_stop_())
+                        return Replayed::stopped;
+                }
                 break;
             case Kind::down: {
                 ++press;
@@ -208,7 +241,7 @@ bool Progress::replay(const SavedRun& run, std::string& error) {
                     error = "press " + std::to_string(press) + " now lands on " +
                             (hit.empty() ? "nothing" : hit) + ", not " +
                             (e.name.empty() ? "nothing" : e.name);
-                    return false;
+                    return Replayed::refused;
                 }
                 engine_->pointer_down(e.at);
                 break;
@@ -228,14 +261,14 @@ bool Progress::replay(const SavedRun& run, std::string& error) {
         }
         if (playing_.empty() || engine_->scene() != &scene) {
             error = "it leaves the level";
-            return false;
+            return Replayed::refused;
         }
     }
     if (screen_fingerprint(*engine_) != run.screen) {
         error = "it does not come back to the screen it was saved on";
-        return false;
+        return Replayed::refused;
     }
-    return true;
+    return Replayed::whole;
 }
 
 // The replay was silent: the music that loops in the scene, and the mixer levels, go out again.
@@ -274,11 +307,16 @@ void Progress::save() {
     frames_since_save_ = 0;
     if (!storage_ || replaying_) return;
     // A run is saved only where it can be resumed: not while its scene is on its way out.
-    if (SavedRun* run = live_run(); run && !engine_->scene_change_pending()) {
+    if (SavedRun* run = live_run(); run && !run_full_ && !engine_->scene_change_pending()) {
         flush_pending();
-        run->screen = screen_fingerprint(*engine_);
-        saved_entries_ = run->journal.size();
-        saved_text_ = run->journal_text.size();
+        if (!run_full_) {
+            run->screen = screen_fingerprint(*engine_);
+            saved_ = {.entries = run->journal.size(),
+                      .text = run->journal_text.size(),
+                      .frames = run->frames,
+                      .seconds = run->seconds,
+                      .played = run->played};
+        }
     }
     storage_->save(write_store(store_));
 }
@@ -303,7 +341,19 @@ std::string Progress::screen_fingerprint(const Engine& engine) {
 // ---- recording ----
 
 void Progress::record(const JournalEntry& entry) {
-    if (SavedRun* run = live_run()) append_entry(*run, entry);
+    SavedRun* run = live_run();
+    if (!run || run_full_) return;
+    if (entry.kind == JournalEntry::Kind::frames &&
+        (run->frames + entry.count > kMostReplayedFrames ||
+         run->seconds + static_cast<double>(entry.count) * entry.dt > kLongestReplayedTime)) {
+        // Continue would replay longer than a store keeps: the run stays as last saved.
+        keep_as_saved(*run);
+        run_full_ = true;
+        engine_->log().write("progress: the run of " + playing_ +
+                             " is longer than a store keeps; it is kept as last saved");
+        return;
+    }
+    append_entry(*run, entry);
 }
 
 void Progress::flush_pending() {
@@ -320,8 +370,7 @@ void Progress::flush_pending() {
 void Progress::scene_starting() {
     // What the level did after its last save led out of it: the run stays as it was saved.
     if (SavedRun* run = live_run()) {
-        run->journal.resize(std::min(run->journal.size(), saved_entries_));
-        run->journal_text.resize(std::min(run->journal_text.size(), saved_text_));
+        keep_as_saved(*run);
         playing_.clear();
         save();
     }

@@ -56,6 +56,9 @@ class Progress : public InputObserver {
     // scene refuses (then the run is dropped, the level starts fresh and best times stay).
     bool resume(const std::string& scene, std::string& error);
     bool replaying() const { return replaying_; }
+    // Asked now and then while a run is replayed: true stops the replay (the window is closing).
+    // The saved run is then kept as it was and the level is left as it stood.
+    void set_replay_stop(std::function<bool()> stop) { replay_stop_ = std::move(stop); }
 
     // ---- saving ----
     void save();
@@ -75,7 +78,10 @@ class Progress : public InputObserver {
     void flush_pending();
     void record(const JournalEntry& entry);
     SavedRun* live_run();
-    bool replay(const SavedRun& run, std::string& error);
+    enum class Replayed { whole, refused, stopped };
+    Replayed replay(const SavedRun& run, std::string& error);
+    // The live run back to what was last saved of it.
+    void keep_as_saved(SavedRun& run) const;
     void restore_host_sound();
     void apply_sound(bool on);
 
@@ -94,13 +100,21 @@ class Progress : public InputObserver {
     double pending_dt_ = 0.0;
     std::optional<Vec2> pending_hover_;
     long frames_since_save_ = 0;
-    std::size_t saved_entries_ = 0;  // the live run's journal as last saved
-    std::size_t saved_text_ = 0;
+    struct SavedMark {  // the live run as last saved
+        std::size_t entries = 0;
+        std::size_t text = 0;
+        long frames = 0;
+        double seconds = 0.0;
+        double played = 0.0;
+    };
+    SavedMark saved_;
+    bool run_full_ = false;  // the live run reached what a store keeps: it stays as last saved
+    double clock_ = 0.0;     // the level's clock as it last said
     bool save_due_ = false;
     bool replaying_ = false;
-    std::optional<bool> replay_sound_;
-    std::optional<double> escaped_faster_;  // what the level's escape answered  // the sound
-                                            // setting as the replayed run had it
+    std::function<bool()> replay_stop_;
+    std::optional<bool> replay_sound_;      // the sound setting as the replayed run had it
+    std::optional<double> escaped_faster_;  // what the level's escape answered
 };
 
 }  // namespace ge

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/content_file.h"
+#include "platform/decimal.h"
 
 namespace ge {
 
@@ -137,6 +138,8 @@ class StoreReader {
             double best = 0.0;
             if (!number(&*it, path(where, "best_time"), 0.0, kLongestStoredTime, best))
                 return false;
+            if (best <= 0.0)  // an escape takes time, and a best time of 0 could never be beaten
+                return refuse(path(where, "best_time"), "out of range (" + dumped(*it) + ")");
             level.best_time = best;
         }
         return true;
@@ -146,13 +149,13 @@ class StoreReader {
         if (!value) return false;
         const json& v = *value;
         return check_keys(v, where, {"frame", "time", "unscaled_time", "time_scale", "random"}) &&
-               whole(member(v, where, "frame"), path(where, "frame"), 0,
-                     std::numeric_limits<long>::max(), base.frame) &&
+               whole(member(v, where, "frame"), path(where, "frame"), 0, kLatestStoredFrame,
+                     base.frame) &&
                number(member(v, where, "time"), path(where, "time"), 0, 1e9, base.time) &&
                number(member(v, where, "unscaled_time"), path(where, "unscaled_time"), 0, 1e9,
                       base.unscaled_time) &&
-               number(member(v, where, "time_scale"), path(where, "time_scale"), 0, 100,
-                      base.time_scale) &&
+               number(member(v, where, "time_scale"), path(where, "time_scale"), 0,
+                      kLargestStoredTimeScale, base.time_scale) &&
                unsigned_whole(member(v, where, "random"), path(where, "random"), base.random);
     }
 
@@ -174,7 +177,7 @@ class StoreReader {
         if (entry[0].is_number()) {  // [count, dt]
             e.kind = Kind::frames;
             return expect_size(entry, where, 2) &&
-                   whole(&entry[0], path(where, 0), 1, 1LL << 30, e.count) &&
+                   whole(&entry[0], path(where, 0), 1, kMostReplayedFrames, e.count) &&
                    number(&entry[1], path(where, 1), 0.0, kLongestStoredFrame, e.dt);
         }
         std::string kind;
@@ -217,7 +220,15 @@ class StoreReader {
             JournalEntry e;
             if (!read_entry((*journal)[i], path(at, i), e)) return false;
             append_entry(run, e);
+            if (run.frames > kMostReplayedFrames)
+                return refuse(at, "more than " + std::to_string(kMostReplayedFrames) + " frames");
+            if (run.seconds > kLongestReplayedTime)
+                return refuse(at,
+                              "frames of more than " + decimal(kLongestReplayedTime) + " seconds");
         }
+        if (run.played > run.seconds + clock_slack(run))
+            return refuse(path(where, "played"),
+                          "longer than its journal's frames (" + decimal(run.seconds) + ")");
         return true;
     }
 
@@ -246,15 +257,8 @@ bool StoreReader::read(const json& doc, PlayerStore& store) {
     return true;
 }
 
-// The shortest decimal that reads back as the same number (the web build's library has no
-// floating-point to_chars).
 void append_number(std::string& out, double value) {
-    char buffer[32];
-    for (int digits = 1; digits <= 17; ++digits) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
-        if (std::strtod(buffer, nullptr) == value) break;
-    }
-    out += buffer;
+    out += decimal(value);
 }
 
 void append_text(std::string& out, const std::string& value) {
@@ -277,7 +281,15 @@ bool read_store(std::string_view text_in, const std::set<std::string, std::less<
     return false;
 }
 
+double clock_slack(const SavedRun& run) {
+    return 1.0 + 1e-6 * (run.start.time + run.seconds);
+}
+
 void append_entry(SavedRun& run, const JournalEntry& e) {
+    if (e.kind == JournalEntry::Kind::frames) {
+        run.frames += e.count;
+        run.seconds += static_cast<double>(e.count) * e.dt;
+    }
     std::string& out = run.journal_text;
     if (!out.empty()) out += ',';
     using Kind = JournalEntry::Kind;

@@ -41,6 +41,8 @@ struct SavedRun {
     std::string screen;   // fingerprint of what was drawn when saved
     std::vector<JournalEntry> journal;
     std::string journal_text;  // the same entries as the store writes them, comma-separated
+    long frames = 0;           // the journal's frames in all
+    double seconds = 0.0;      // and the time they take
 };
 
 struct PlayerStore {
@@ -52,6 +54,14 @@ struct PlayerStore {
 // Sane limits of stored values.
 inline constexpr double kLongestStoredTime = 100.0 * 3600.0;  // seconds
 inline constexpr double kLongestStoredFrame = 1.0;            // seconds of one frame
+// A saved run's whole journal, so that Continue stays short: two hours of frames at 60 a second,
+// and two hours of time in them.
+inline constexpr long kMostReplayedFrames = 2L * 3600 * 60;
+inline constexpr double kLongestReplayedTime = 2.0 * 3600.0;  // seconds
+// The engine's frame count at a run's start: far below where counting on would overflow.
+inline constexpr std::int64_t kLatestStoredFrame = std::int64_t{1} << 53;
+// The game runs its clock at 0 (paused) or 1.
+inline constexpr double kLargestStoredTimeScale = 1.0;
 inline constexpr float kFarthestStoredPixels = 10000.0f;
 inline constexpr std::size_t kLongestStoredName = 200;
 
@@ -63,6 +73,10 @@ bool read_store(std::string_view text, const std::set<std::string, std::less<>>&
 // The store as text. Each run's journal goes in as its `journal_text`, so a long run is not
 // encoded again on every save.
 std::string write_store(const PlayerStore& store);
+// What a run's level clock may be off by, as a float clock rounds: the clock shows at most the
+// time of the journal's frames (it runs at most at the time scale of 1), and a replay at most
+// what the run claims to have played, each give or take this.
+double clock_slack(const SavedRun& run);
 // Adds one entry to a run: to its list and, comma-separated, to its text.
 void append_entry(SavedRun& run, const JournalEntry& entry);
 

@@ -1,7 +1,7 @@
 #include "shell/adaptive_admob.h"
 
+#include "platform/decimal.h"
 #include "platform/engine.h"
-#include "shell/decimal.h"
 #include "shell/shell_settings.h"
 
 namespace ge {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/decimal.h"
+#include "platform/decimal.h"
 #include "shell/shell_settings.h"
 
 namespace ge {

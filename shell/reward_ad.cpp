@@ -1,7 +1,7 @@
 #include "shell/reward_ad.h"
 
+#include "platform/decimal.h"
 #include "platform/engine.h"
-#include "shell/decimal.h"
 #include "shell/shell_settings.h"
 
 namespace ge {

@@ -69,6 +69,12 @@ int main(int argc, char** argv) {
     Renderer renderer(window.renderer(), game.content());
     Host host(game.content(), renderer.sprites());
     host.install(game.engine());
+    // A long Continue still answers closing and SIGTERM (SDL makes both a quit event, left
+    // queued for the loop below).
+    game.progress().set_replay_stop([] {
+        SDL_PumpEvents();
+        return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
+    });
     std::unique_ptr<SessionRecorder> recorder;
     if (!script) {
         if (!game.load_start_scene(options.scene, error)) return fail(error);

@@ -114,6 +114,27 @@ TEST(Resume, ARunTheSceneRefusesStartsTheLevelFreshAndKeepsTheBestTimes) {
     }
 }
 
+// A run is replayed for no longer than it claims to have played: a store whose journal goes on
+// past its clock is refused as soon as the clock passes it, not played to its end.
+TEST(Resume, ARunWhoseClockPassesWhatItClaimsIsRefused) {
+    std::string stored;
+    ASSERT_TRUE(play_on(&stored,
+                        "scene castle_first\npress Close_Instruction_Panel\nwait 20\n"
+                        "tap Ladder_Obj\nquit\n")
+                    .ok());
+    const std::size_t at = stored.find("\"played\":");
+    ASSERT_NE(at, std::string::npos);
+    stored.replace(at, stored.find(',', at) - at, "\"played\":5");
+    auto game = game_over(&stored);
+    std::string error;
+    EXPECT_FALSE(game->progress().resume("castle_first", error));
+    EXPECT_EQ(
+        error,
+        "progress: the saved run of castle_first is refused: its clock passes the 5 seconds it "
+        "claims to have played; the level starts fresh");
+    EXPECT_LT(game->engine().time_base().frame, 60 * 8) << "the replay stopped at the clock";
+}
+
 // A key with a name no store takes is left out of the run, so the store still reads back.
 TEST(Resume, AKeyNamedBeyondWhatTheStoreTakesIsNotRecorded) {
     std::string stored;

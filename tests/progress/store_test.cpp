@@ -74,6 +74,14 @@ TEST_F(StoreFile, AFileThatCannotBeTrustedIsSetAsideAndTheGameStartsFresh) {
         text.replace(text.find(from), from.size(), to);
         return text;
     };
+    // A store with one saved run of the park: its start's frame (and more keys), its journal.
+    auto run_with = [&](std::string start, std::string journal,
+                        std::string played = "\"played\":0") {
+        if (start.find("time_scale") == std::string::npos) start += R"(,"time_scale":1)";
+        return with("\"runs\":{}", R"("runs":{"park":{"start":{)" + start +
+                                       R"(,"time":0,"unscaled_time":0,"random":1},"sound":true,)" +
+                                       played + R"(,"screen":"0","journal":)" + journal + "}}");
+    };
     struct Case {
         std::string text;
         std::string says;  // after the file's name
@@ -103,6 +111,19 @@ TEST_F(StoreFile, AFileThatCannotBeTrustedIsSetAsideAndTheGameStartsFresh) {
                              R"("unscaled_time":0,"time_scale":1,"random":1},"sound":true,)"
                              R"("played":0,"screen":"0","journal":[]}})"),
          "runs/park/start/frame: out of range (18446744073709551615)"},
+        {with("61.5", "0"), "levels/park/best_time: out of range (0)"},
+        {run_with(R"("frame":9223372036854775807)", "[]"),
+         "runs/park/start/frame: out of range (9223372036854775807)"},
+        {run_with(R"("frame":0,"time_scale":100)", "[[100000,1.0]]"),
+         "runs/park/start/time_scale: out of range (100)"},
+        {run_with(R"("frame":0)", "[[1073741824,0.016666666666666666]]"),
+         "runs/park/journal[0][0]: out of range (1073741824)"},
+        {run_with(R"("frame":0)", "[[400000,0.016],[400000,0.016]]"),
+         "runs/park/journal: more than 432000 frames"},
+        {run_with(R"("frame":0)", "[[5000,1],[5000,1]]"),
+         "runs/park/journal: frames of more than 7200 seconds"},
+        {run_with(R"("frame":0)", "[[60,0.5]]", "\"played\":300"),
+         "runs/park/played: longer than its journal's frames (30)"},
         {with("61.5", "1e400"), "(top): not valid JSON"},
         {with("Great Escape", "Great \xff Escape"), "byte 16: not valid JSON"},
     };
@@ -158,7 +179,8 @@ TEST_F(StoreFile, AKillWhileSavingAlwaysLeavesAStoreThatReads) {
     PlayerStore store;
     SavedRun run;
     for (int i = 0; i < 2000; ++i)
-        append_entry(run, {.kind = JournalEntry::Kind::frames, .count = i + 1, .dt = 1.0 / 60});
+        append_entry(run,
+                     {.kind = JournalEntry::Kind::frames, .count = i % 100 + 1, .dt = 1.0 / 60});
     store.runs["park"] = run;
     for (int kill = 0; kill < 100; ++kill) {
         const pid_t child = ::fork();
@@ -166,7 +188,7 @@ TEST_F(StoreFile, AKillWhileSavingAlwaysLeavesAStoreThatReads) {
         if (child == 0) {
             FileStorage storage(folder, false);
             for (int n = 0;; ++n) {
-                store.levels["park"].best_time = n;
+                store.levels["park"].best_time = n + 1;
                 storage.save(write_store(store));
             }
         }
