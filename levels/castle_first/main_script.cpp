@@ -177,6 +177,7 @@ Main_Script::Main_Script() {
                       Show("Upstair_Entry_Button"), Play("Drop_Audio"), Set(Ladder_Placed)},
             .success = "ladder_placed",
             .failure = "laddar_Not_Placed",
+            .not_yet = "It is too dark to set it there.",
             .removes = "Ladder_Icon"},
         StackRow{.icon = "Sword_Icon",
                  .stack = "Swords",
@@ -215,6 +216,7 @@ Main_Script::Main_Script() {
             .steps = {Show("Gem_Particle"), Show("Gem_On_Door"), Call("Great_Escape_Function")},
             .success = "gem_placed",
             .failure = "gem_Not_Placed",
+            .not_yet = "It is too dark to find where it fits.",
             .removes = "Gem_Icon"},
     };
 

@@ -14,9 +14,13 @@ MainScript_Castle_V2::MainScript_Castle_V2() {
     rules.fill_every_physics_step = true;
     rules.before_finish_check = [this] { lock_panel_buttons(); };
     rules.on_drag = [this](int n) { return torch_drag(n); };
-    // The torch's icon never leaves its slot: its light let go over no fire is refused here.
-    rules.after_drop_rows = [this](int) {
-        if (torch_let_go && !torch_lit_fire) refuse(nullptr, {});
+    // The torch's icon never leaves its slot: its light let go over no fire is refused here,
+    // the torch shaking in its slot.
+    rules.after_drop_rows = [this](int n) {
+        if (torch_let_go && !torch_lit_fire) {
+            refuse(nullptr, "Nothing there catches fire.");
+            shake_slot(n);
+        }
         torch_let_go = false;
     };
 
@@ -238,6 +242,7 @@ void MainScript_Castle_V2::build_drops() {
                   Animate("Sword_Sack_ANIM", "Sword_Sack"), Animate("Seed_Fall_Anim", "seed_Seq"),
                   Animate("Seed_Bowl_Fade", "seed_Fade"),
                   Run([this] { Seed_Bowl_Obj->raycast_target = true; }), Set(Sack_Breaked)},
+        .not_yet = "The sack is tied tight.",
         .removes = "Sword_Icon"});
     drops.push_back(
         PlacementRow{.icon = "Key_Icon",

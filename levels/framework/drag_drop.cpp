@@ -71,8 +71,12 @@ void InventoryBar::glide_home(int n) {
     refused_left_[n - 1] = 0.0;
     if (drop_taken_) return;
     if (rules.refusal_sound) rules.refusal_sound->play();
+    shake_slot(n);
+}
+
+void InventoryBar::shake_slot(int n) {
     refused_left_[n - 1] = kShakeSeconds;
-    engine().answers_shown().add("shake " + image.object().name());
+    engine().answers_shown().add("shake " + slot[n - 1]->object().name());
 }
 
 // A refused slot shakes where it was let go; then each gliding slot covers the rest of its way
@@ -126,8 +130,9 @@ void InventoryBar::drop_slot(int n) {
                            matched = true;
                            back_under_cell(n);
                            const SceneObject& tested = r.tested ? *r.tested : moved;
-                           if (lands(drop_target(r), tested.position(), drop_cover()) &&
-                               all_set(r.needs) && (!r.when || r.when())) {
+                           const bool on_target =
+                               lands(drop_target(r), tested.position(), drop_cover());
+                           if (on_target && all_set(r.needs) && (!r.when || r.when())) {
                                drop_taken_ = true;
                                apply(r.steps, n);
                                if (handler_ended()) return;
@@ -138,6 +143,7 @@ void InventoryBar::drop_slot(int n) {
                                    send_home(n);
                            } else {
                                if (!r.failure.empty()) print(r.failure);
+                               if (on_target && !r.not_yet.empty()) say(r.not_yet);
                                if (r.home_on_failure) glide_home(n);
                            }
                        },

@@ -61,6 +61,8 @@ class InventoryBar : public Component {
     // A short sideways shake; the object ends where it stood.
     void shake(SceneObject& object);
     static constexpr double kShakeSeconds = 0.35;
+    // The drawing of slot N shakes where it is drawn; the slot itself stays home.
+    void shake_slot(int n);
     // The sideways offset of a shake with `left` seconds to go.
     static float shake_dx(double left);
     void print(const std::string& line) { engine().log().write(line); }

@@ -55,7 +55,10 @@ struct PlacementRow {
     Steps steps{};                     // the effects of a success, in order
     std::string success{};             // printed on success, or empty
     std::string failure{};             // printed on failure, or empty
-    Named<UiImage> removes{};          // taken out of the slot list on success
+    // Said to the player when the item lands on its target but the row's flags or condition do
+    // not hold yet ("The sack is tied tight."), or empty.
+    std::string not_yet{};
+    Named<UiImage> removes{};  // taken out of the slot list on success
     bool placeholder_must_be_shown = true;
     SlotList slots{};             // empty: every drop handler
     bool consume = true;          // on success empty the slot and take the icon out
