@@ -78,6 +78,8 @@ class LevelController : public InventoryBar, public play::HintGiver, public Focu
     Setting<Vec2> hotSpot{this, "hotSpot"};
 
     void switch_room(const RoomRow& row);
+    // While a close-up is open only its window and the bar take drops.
+    DropCover drop_cover() const override;
     void Zoom_Window();
     void Zoom_Window_Exit();
     // A close-up from a tap in a room: nothing while a window is open.

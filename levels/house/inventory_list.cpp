@@ -122,14 +122,14 @@ inventory_List::inventory_List() {
     lever.areas = {"Lever_Panel"};
     // The same use dropped on the thing in the room, with no window open: its close-up opens
     // and the item is used there. The close-up row leaves a miss where it was let go for it.
-    auto from_room = [this](PlacementRow& row, const char* room_object, const char* view) {
+    auto from_room = [](PlacementRow& row, const char* room_object, const char* view) {
         row.home_on_failure = false;
         PlacementRow room = row;
         room.placeholder = room_object;
         room.radius = 0;
         room.areas = {room_object};
         room.needs = {};
-        room.when = [this] { return !Zoom_Window_Call; };
+        room.when = {};  // the room takes no drop while a window covers it
         room.steps.insert(room.steps.begin(), Call(view));
         room.home_on_failure = true;
         return room;
