@@ -30,8 +30,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
 fi
 
-# The browser test's Node packages (playwright-core drives Debian's Chromium).
-if [ "${1:-}" != web ] && [ ! -d frontends/web/tests/node_modules/playwright-core ]; then
+# The browser test's Node packages (playwright-core drives Debian's Chromium; axe-core checks
+# the page).
+if [ "${1:-}" != web ] && { [ ! -d frontends/web/tests/node_modules/playwright-core ] ||
+                             [ ! -d frontends/web/tests/node_modules/axe-core ]; }; then
   echo "Installing the browser test's Node packages"
   npm ci --prefix frontends/web/tests --no-audit --no-fund --loglevel=error
 fi

@@ -23,6 +23,7 @@ echo "== in the browser, on a phone's touch screen =="
 frontends/web/tests/page-checks
 frontends/web/tests/broken-in-browser
 frontends/web/tests/progress-in-browser
+frontends/web/tests/access-in-browser
 frontends/web/tests/play-in-browser --screenshots build-web/screenshots \
   tests/scripts/castle_first/walkthrough.play tests/scripts/shell/*.play \
   frontends/web/tests/scripts/*.play

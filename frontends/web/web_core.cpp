@@ -10,6 +10,7 @@
 #include <string>
 
 #include "frontends/web/core/draw_export.h"
+#include "frontends/web/core/focus_export.h"
 #include "frontends/web/core/page_host.h"
 #include "frontends/web/core/page_storage.h"
 #include "game/session.h"
@@ -142,6 +143,24 @@ EMSCRIPTEN_KEEPALIVE void ge_pointer(int kind, float x, float y) {
 
 EMSCRIPTEN_KEEPALIVE void ge_key(const char* name) {
     if (Engine* e = engine()) e->key_down(name);
+}
+
+// What the screen offers the keyboard, with players' names, for the page's hidden buttons.
+EMSCRIPTEN_KEEPALIVE const char* ge_focus_list() {
+    Engine* e = engine();
+    return hand_over(e ? web::focus_list(*e) : "[]");
+}
+
+// A hidden button pressed: the keys that take the focus to its stop, then Enter. 1 when done.
+EMSCRIPTEN_KEEPALIVE int ge_focus_activate(int stop, const char* name) {
+    Engine* e = engine();
+    return e && web::activate(*e, stop, name) ? 1 : 0;
+}
+
+// The lines for players to hear since the last call, as a JSON array ("" for none).
+EMSCRIPTEN_KEEPALIVE const char* ge_lines() {
+    Engine* e = engine();
+    return hand_over(e ? web::take_lines(*e) : "");
 }
 
 // Plays a script on a fresh game, as escape-play does. Returns "" when it started, else the

@@ -2,6 +2,7 @@
 
 #include "levels/castle_second/hints.h"
 #include "levels/castle_second/mainscript_castle_v2.h"
+#include "levels/castle_second/names.h"
 
 namespace ge {
 
@@ -167,6 +168,7 @@ MainScript_Castle_V2::MainScript_Castle_V2() {
     build_answers();
     build_panels();
     rules.hints = castle_second_hints(*this);
+    rules.names = castle_second_names();
 }
 
 // Each switch writes its own room flag and its neighbours'; room 12 has none.

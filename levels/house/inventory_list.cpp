@@ -4,6 +4,7 @@
 #include "levels/house/inventory_list.h"
 
 #include "levels/house/hints.h"
+#include "levels/house/names.h"
 
 namespace ge {
 
@@ -366,6 +367,7 @@ inventory_List::inventory_List() {
                  Off("Lever_Button")},
     };
     rules.hints = house_hints(*this);
+    rules.names = house_names();
 }
 
 void inventory_List::name_rows() {

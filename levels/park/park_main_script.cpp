@@ -4,6 +4,7 @@
 #include "levels/park/park_main_script.h"
 
 #include "levels/park/hints.h"
+#include "levels/park/names.h"
 
 namespace ge {
 
@@ -251,6 +252,7 @@ Park_Main_Script::Park_Main_Script() {
     // The park's finish shows no banner and plays no sound.
     rules.finish = {};
     rules.hints = park_hints(*this);
+    rules.names = park_names();
 }
 
 void Park_Main_Script::name_rows() {

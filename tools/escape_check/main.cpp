@@ -8,6 +8,7 @@
 
 #include "game/session.h"
 #include "tools/escape_check/hint_texts.h"
+#include "tools/escape_check/player_names.h"
 #include "tools/escape_check/scene_check.h"
 #include "tools/escape_check/scene_rules.h"
 #include "tools/escape_check/touch_check.h"
@@ -52,7 +53,8 @@ int main(int argc, char** argv) {
         }
         if (file.filename() == "build_index.json") continue;
         std::vector<ge::check::LoadedSceneCheck> checks = {ge::check::check_scene_rules,
-                                                           ge::check::check_hint_texts};
+                                                           ge::check::check_hint_texts,
+                                                           ge::check::check_player_names};
         if (touch)
             checks.push_back([](const ge::Scene& scene, const std::string& label) {
                 return ge::check::check_touch_targets(scene, label);

@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/focus.h"
 #include "platform/ui.h"
+#include "shell/ui_script.h"
 
 namespace ge::check {
 
@@ -19,7 +20,12 @@ std::vector<std::string> check_player_names(const Scene& scene, const std::strin
             if (auto* level = dynamic_cast<const LevelController*>(c.get()))
                 levels.push_back(level);
         }
-    if (helpers.empty()) return out;
+    // Scenes a player reaches: a level, or a shell screen. The widgets' own test scenes carry
+    // only the in-level menu's table, and are not checked.
+    const bool reached = std::any_of(helpers.begin(), helpers.end(), [](const FocusHelper* h) {
+        return dynamic_cast<const UI_script*>(h) == nullptr;
+    });
+    if (!reached) return out;
     auto name_of = [&](const SceneObject& o) {
         for (const FocusHelper* h : helpers)
             if (std::string name = h->player_name(o); !name.empty()) return name;

@@ -9,7 +9,7 @@
 
 namespace ge::check {
 
-// One line per problem, "LABEL: OBJECT: MESSAGE". Scenes without any name table are not checked.
+// One line per problem, "LABEL: OBJECT: MESSAGE", for the levels and the shell's screens.
 std::vector<std::string> check_player_names(const Scene& scene, const std::string& label);
 
 }  // namespace ge::check

@@ -162,13 +162,15 @@ function make_site(inputs) {
   };
 
   const icons = {};
-  index.icons = ['icon.svg', 'icon-192.png', 'icon-512.png'].map((icon) => {
+  index.icons = ['icon.svg', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'].map((icon) => {
     const entry = site.hashed(icon, read(path.join(page, icon)));
     icons[icon] = entry.url;
     return entry;
   });
   const manifest = JSON.parse(read(path.join(page, 'manifest.json')));
   for (const icon of manifest.icons) icon.src = icons[icon.src] || icon.src;
+  // The pictures an install prompt shows.
+  for (const shot of manifest.screenshots || []) shot.src = site.hashed(shot.src, read(path.join(page, shot.src))).url;
   site.write('manifest.json', Buffer.from(JSON.stringify(manifest, null, 2) + '\n'), false);
   const bundled = site.hashed('page.js', Buffer.from(bundle(path.join(page, 'js/main.js'))));
   index.page = bundled;

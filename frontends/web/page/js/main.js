@@ -1,6 +1,7 @@
 // Great Escape in the browser: loads the core and the content, then draws the game once per
 // displayed frame. Set-up, then the frame loop in two parts: update, draw.
 
+import { Access } from './access.js';
 import { start_core } from './core.js';
 import { write_content } from './content.js';
 import { Cursor, open_link } from './cursor.js';
@@ -221,8 +222,11 @@ function run(core, index, packs, files, store) {
     sound.unlock();
   };
   const pointer = listen(canvas, core, () => view, gesture, () => act(core.events()));
+  const access = new Access(core, () => act(core.events()));
   window.addEventListener('keydown', (e) => {
     sound.unlock();
+    if (access.owns(e.target)) return;  // a hidden button: the browser's own keys press it
+    if (e.key === 'Tab') e.preventDefault();  // Tab moves the game's focus, not the page's
     if (!e.repeat) core.key(key_name(e));
   });
 
@@ -263,6 +267,7 @@ function run(core, index, packs, files, store) {
       }
       keep_progress(core, store);
       scene_changed();
+      access.update();
     } catch (error) {  // the page stays, showing what it last drew
       stopped = true;
       report(`the game stopped with an error: ${error.message || error}`);

@@ -72,10 +72,12 @@ export function listen(canvas, core, view, on_gesture, after_input) {
   return state;
 }
 
-// Keys as the engine names them ("space", "escape", "a").
+// Keys as the engine names them ("space", "escape", "a", "left", "shift+tab").
 export function key_name(e) {
   if (e.key === ' ') return 'space';
   if (e.key === 'Enter') return 'return';
+  if (e.key === 'Tab') return e.shiftKey ? 'shift+tab' : 'tab';
+  if (e.key.startsWith('Arrow')) return e.key.slice(5).toLowerCase();
   if (e.key.length === 1) return e.key.toLowerCase();
   return e.key.toLowerCase().replace(/ /g, '_');
 }
