@@ -71,21 +71,17 @@ bool LevelController::holdable(const SceneObject& object) const {
 }
 
 void LevelController::drop_targets(std::vector<SceneObject*>& out) const {
-    auto add = [&](const Named<SceneObject>& o) {
-        if (o && std::find(out.begin(), out.end(), o.get()) == out.end()) out.push_back(o.get());
-    };
-    for (const DropRow& row : rules.drops) {
-        // What a player sees as the target: its drawn areas, else the placeholder.
-        if (auto* r = std::get_if<PlacementRow>(&row)) {
-            if (r->areas.empty()) add(r->placeholder);
-            for (const auto& area : r->areas) add(area);
-        } else if (auto* s = std::get_if<StackRow>(&row)) {
-            for (const StackTarget& t : s->targets) {
-                if (t.areas.empty()) add(t.placeholder);
-                for (const auto& area : t.areas) add(area);
-            }
+    // What takes a drop now, as the drop handler sees it: each target's shown placeholder
+    // (where it has no drawn area) and its shown areas, within reach of an open close-up.
+    const DropCover cover = drop_cover();
+    for_each_drop_target(rules.drops, [&](const DropTarget& target) {
+        const bool has_areas = target.areas && !target.areas->empty();
+        for (const SceneObject* part : live_parts(target, cover)) {
+            if (has_areas && target.placeholder && part == target.placeholder->get()) continue;
+            auto* o = const_cast<SceneObject*>(part);
+            if (std::find(out.begin(), out.end(), o) == out.end()) out.push_back(o);
         }
-    }
+    });
 }
 
 bool LevelController::closes(const SceneObject& object) const {

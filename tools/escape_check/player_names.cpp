@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "levels/framework/drop_targets.h"
 #include "levels/framework/level_controller.h"
 #include "platform/engine.h"
 #include "platform/focus.h"
@@ -54,13 +55,20 @@ std::vector<std::string> check_player_names(const Scene& scene, const std::strin
         checked.push_back(o);
     }
     for (const LevelController* level : levels) {
-        std::vector<SceneObject*> targets;
-        level->drop_targets(targets);
-        for (const SceneObject* t : targets)
-            if (std::find(checked.begin(), checked.end(), t) == checked.end()) {
-                check(*t, "a place to drop items");
-                checked.push_back(t);
-            }
+        // Every place a drop can land, shown now or later: what the focus offers for a target.
+        for_each_drop_target(level->rules.drops, [&](const DropTarget& target) {
+            std::vector<const SceneObject*> parts;
+            if (target.areas)
+                for (const auto& area : *target.areas)
+                    if (area) parts.push_back(area.get());
+            if (parts.empty() && target.placeholder && *target.placeholder)
+                parts.push_back(target.placeholder->get());
+            for (const SceneObject* t : parts)
+                if (std::find(checked.begin(), checked.end(), t) == checked.end()) {
+                    check(*t, "a place to drop items");
+                    checked.push_back(t);
+                }
+        });
         // Every item the bar can show names its slot.
         std::vector<const UiImage*> icons;
         for (const PickupRow& r : level->rules.pickups)
