@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "play_script/play_script.h"
+#include "play_text/play_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -1,17 +1,11 @@
 // `follow hints`: the level's current hint, its action played line by line, again until the
 // level is finished. A hint whose action changes nothing, or that keeps coming back, fails.
 
+#include "levels/framework/hint_giver.h"
 #include "platform/scene.h"
-#include "play_script/hint_giver.h"
+#include "play_script/play_script.h"
 
 namespace ge::play {
-
-HintGiver* find_hint_giver(const Scene& scene) {
-    for (SceneObject* o : scene.all_objects())
-        for (const auto& c : o->components())
-            if (auto* giver = dynamic_cast<HintGiver*>(c.get())) return giver;
-    return nullptr;
-}
 
 std::optional<Runner::Outcome> Runner::follow_hints(const Command&) {
     Following& f = following_;

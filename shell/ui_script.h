@@ -1,7 +1,7 @@
 #pragma once
 // The in-level menu: pause and resume, sound off and on, walkthrough and home links, credits.
 
-#include "levels/house/inventory_list.h"
+#include "levels/framework/level_controller.h"
 #include "platform/audio.h"
 #include "platform/fields.h"
 #include "shell/player_names.h"
@@ -26,9 +26,9 @@ class UI_script : public Component, public ShellNames {
     Field<AudioMixer> bgm{this, "bgm"};
     Field<AudioMixer> Sfx{this, "Sfx"};
     bool credits_Window_On = false;  // mirrors whether the credits window is shown
-    // The house level's controller, whose best-time panel the credits hide. Its scene names
-    // the controller's object `inventorylist`; the other levels have none.
-    Field<inventory_List> inventorylist{this, "inventorylist", optional_field};
+    // The level's controller, whose best-time panel the credits hide. Only the house's scene
+    // names an object for it (`inventorylist`, the object its controller sits on).
+    Field<LevelController> inventorylist{this, "inventorylist", optional_field};
 
     void Pause();
     void Play();

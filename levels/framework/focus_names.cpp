@@ -7,7 +7,7 @@
 #include "levels/framework/level_controller.h"
 #include "platform/scene.h"
 #include "platform/sprite.h"
-#include "play_script/play_script.h"
+#include "play_text/play_text.h"
 
 namespace ge {
 

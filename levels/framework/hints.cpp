@@ -52,7 +52,14 @@ std::string LevelController::ask_hint() {
     return again ? row->answer : row->nudge;
 }
 
-play::HintGiver::Current LevelController::hint_for_script() const {
+HintGiver* find_hint_giver(const Scene& scene) {
+    for (SceneObject* o : scene.all_objects())
+        for (const auto& c : o->components())
+            if (auto* giver = dynamic_cast<HintGiver*>(c.get())) return giver;
+    return nullptr;
+}
+
+HintGiver::Current LevelController::hint_for_script() const {
     const HintRow* row = current_hint();
     if (!row) return {};
     return {row->name, &hint_action(*row)};

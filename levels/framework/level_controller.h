@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "levels/framework/hint_giver.h"
 #include "levels/framework/inventory_bar.h"
 #include "platform/fields.h"
 #include "platform/focus.h"
-#include "play_script/hint_giver.h"
 
 namespace ge {
 
@@ -38,8 +38,10 @@ class FadeAwaySchedule {
     int queued_ = 0;
 };
 
-class LevelController : public InventoryBar, public play::HintGiver, public FocusHelper {
+class LevelController : public InventoryBar, public HintGiver, public FocusHelper {
   public:
+    // What a field of this type is called in messages; each level has its own type name.
+    static constexpr std::string_view kTypeName = "LevelController";
     void start() override;
     void update() override;  // the frame step
     void fixed_update() override;

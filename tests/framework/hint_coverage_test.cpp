@@ -5,8 +5,9 @@
 
 #include <filesystem>
 
+#include "levels/framework/hint_giver.h"
 #include "platform/scene.h"
-#include "play_script/hint_giver.h"
+#include "play_script/play_script.h"
 #include "tests/support/test_game.h"
 
 namespace ge::testing {
@@ -31,8 +32,8 @@ TEST_P(HintCoverage, EveryStateOfEveryScriptOfTheLevelHasAHint) {
         runner.screenshot_dir = shots;  // the tours' pictures, out of the way
         runner.begin(parsed.script);
         while (runner.advance()) {
-            play::HintGiver* level =
-                game.engine.scene() ? play::find_hint_giver(*game.engine.scene()) : nullptr;
+            HintGiver* level =
+                game.engine.scene() ? find_hint_giver(*game.engine.scene()) : nullptr;
             if (!level || level->escaped() || level->hint_for_script().action) continue;
             ADD_FAILURE() << entry.path().filename() << ": no hint applies after frame "
                           << runner.frames() << " of the script";

@@ -6,7 +6,7 @@
 #include <array>
 #include <filesystem>
 
-#include "play_script/play_script.h"
+#include "play_text/play_text.h"
 
 namespace {
 

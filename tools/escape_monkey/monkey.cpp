@@ -5,11 +5,11 @@
 #include <initializer_list>
 #include <set>
 
+#include "levels/framework/hint_giver.h"
 #include "levels/framework/inventory_bar.h"
 #include "levels/framework/level_controller.h"
 #include "platform/sprite.h"
 #include "platform/ui.h"
-#include "play_script/hint_giver.h"
 
 namespace ge::monkey {
 namespace {
@@ -269,9 +269,8 @@ void Monkey::walkthrough_prefix() {
 }
 
 bool Monkey::hint_move() {
-    play::HintGiver* giver = play::find_hint_giver(*engine_->scene());
-    const play::HintGiver::Current current =
-        giver ? giver->hint_for_script() : play::HintGiver::Current{};
+    HintGiver* giver = find_hint_giver(*engine_->scene());
+    const HintGiver::Current current = giver ? giver->hint_for_script() : HintGiver::Current{};
     if (!current.action) return false;
     const play::Script action = *current.action;  // the level may change its hints as it plays
     last_ = "the action of hint \"" + current.name + "\"";

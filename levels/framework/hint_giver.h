@@ -4,13 +4,11 @@
 
 #include <string>
 
-#include "play_script/play_script.h"
+#include "play_text/play_text.h"
 
 namespace ge {
 
 class Scene;
-
-namespace play {
 
 class HintGiver {
   public:
@@ -19,7 +17,7 @@ class HintGiver {
     // The hint that applies now: its name and its action; no action when none applies.
     struct Current {
         std::string name;
-        const Script* action = nullptr;
+        const play::Script* action = nullptr;
     };
     virtual Current hint_for_script() const = 0;
     virtual bool escaped() const = 0;
@@ -30,5 +28,4 @@ class HintGiver {
 // The first component of the scene that gives hints, or nullptr.
 HintGiver* find_hint_giver(const Scene& scene);
 
-}  // namespace play
 }  // namespace ge

@@ -5,7 +5,7 @@
 
 #include "platform/content_file.h"
 #include "platform/number_text.h"
-#include "play_script/play_script.h"
+#include "play_text/play_text.h"
 
 namespace ge::play {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/scene.h"
 #include "platform/sprite.h"
 #include "platform/ui.h"
-#include "play_script/play_script.h"
+#include "play_text/play_text.h"
 
 namespace ge::play {
 
