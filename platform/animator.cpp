@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/scene_object.h"
 #include "platform/scene_sprite.h"
+#include "platform/state_io.h"
 #include "platform/ui.h"
 
 namespace ge {
@@ -130,6 +131,32 @@ void Animator::apply(double t) {
                 target->set_active(v[0] >= 0.5f);
                 break;
         }
+    }
+}
+
+void Animator::sync_state(StateIo& io) {
+    io.value("state", current_);
+    io.value("time", time_, 0.0, 1e7);
+    io.value("started", started_);
+    if (io.loading() && io.ok() && !current_.empty() && !has_state(current_))
+        return io.fail("state", "names " + current_ + ", which the animator lacks");
+    // Each target's pose when the animator started, by the target's name in its tracks.
+    struct Row {
+        std::string name;
+        Base base{nullptr, {}, 0.0};
+    };
+    std::vector<Row> rows;
+    for (const auto& [name, base] : bases_) rows.push_back({name, base});
+    io.list("bases", rows, [](StateIo& in, Row& row) {
+        in.value("name", row.name);
+        in.value("object", row.base.object);
+        in.value("position", row.base.position);
+        in.value("rotation", row.base.rotation, -1e6, 1e6);
+        if (in.loading() && in.ok() && !row.base.object) in.fail("object", "none");
+    });
+    if (io.loading() && io.ok()) {
+        bases_.clear();
+        for (const Row& row : rows) bases_[row.name] = row.base;
     }
 }
 

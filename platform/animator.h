@@ -37,6 +37,7 @@ class Animator : public Component {
     std::string_view type_name() const override { return kTypeName; }
     void start() override;
     void update() override;
+    void sync_state(StateIo& io) override;
 
     std::map<std::string, AnimationState, std::less<>> states;
     std::string default_state;   // played at start-up when set

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "component.h"
+#include "state_io.h"
 
 namespace ge {
 
@@ -14,6 +15,12 @@ class AudioSource : public Component {
     std::string_view type_name() const override { return kTypeName; }
     const Operations& operations() const override;
     void start() override;
+    void sync_state(StateIo& io) override {
+        io.value("clip", clip);
+        io.value("output", output);
+        io.value("loop", loop);
+        io.value("play_on_start", play_on_start);
+    }
 
     std::string clip;
     std::string output = "effects";  // mixer group: "effects" or "music"
@@ -28,6 +35,11 @@ class AudioMixer : public Component {
   public:
     static constexpr std::string_view kTypeName = "AudioMixer";
     std::string_view type_name() const override { return kTypeName; }
+
+    void sync_state(StateIo& io) override {
+        io.value("group", group);
+        io.value("parameters", parameters);
+    }
 
     std::string group = "effects";                         // the output group it controls
     std::map<std::string, float, std::less<>> parameters;  // exposed parameters, decibels

@@ -14,6 +14,7 @@ class Engine;
 class FieldBase;
 class Scene;
 class SceneObject;
+class StateIo;
 
 // What a component finds wrong with its scene once every field is wired.
 struct WiringProblem {
@@ -49,10 +50,16 @@ class Component {
     // fails the load.
     virtual std::vector<WiringProblem> check_wiring(const Scene&) { return {}; }
 
+    // Its own state beyond its fields, both ways (state_io.h): everything a replay of the
+    // scene's inputs would have rebuilt. The scene's wired fields and settings go in apart.
+    virtual void sync_state(StateIo&) {}
+
     // A copy for SceneObject copies; components that cannot be copied return nullptr.
     virtual std::unique_ptr<Component> clone() const { return nullptr; }
 
     SceneObject& object() const { return *object_; }
+    // Its place among its object's components when it was attached.
+    std::size_t serial() const { return serial_; }
     Engine& engine() const;
 
     bool enabled = true;
@@ -69,6 +76,7 @@ class Component {
     friend class SceneObject;
     friend class FieldBase;
     SceneObject* object_ = nullptr;
+    std::size_t serial_ = 0;
     std::vector<FieldBase*> fields_;
 };
 

@@ -409,9 +409,11 @@ void Engine::install(std::unique_ptr<Scene> scene) {
     pointer_held_ = false;
     physics_accumulator_ = 0.0;
     scene_ = std::move(scene);
+    const Scene* installed = scene_.get();
     unstarted_ = std::move(fresh);
     if (observer_) observer_->scene_starting();
     run_startups();
+    if (observer_ && scene_.get() == installed) observer_->scene_started();
 }
 
 // The outgoing scene's looping clips end with it; one-shot clips ring out.

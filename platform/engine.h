@@ -36,6 +36,7 @@
 namespace ge {
 
 class Graphic;
+class StateIo;
 
 // Seeded random source; the same seed gives the same numbers on every platform.
 class Random {
@@ -86,6 +87,8 @@ class InputObserver {
     enum class Pointer { down, move, up };
     virtual ~InputObserver() = default;
     virtual void scene_starting() = 0;
+    // The scene's start-ups have run: the scene as loaded (checkpoints are kept against it).
+    virtual void scene_started() {}
     virtual void frame(double dt) = 0;
     virtual void pointer(Pointer kind, Vec2 canvas) = 0;
     virtual void key(std::string_view key) = 0;
@@ -233,6 +236,10 @@ class Engine {
     void register_component(Component* c);
     void forget_component(Component* c);
     void register_graphic(Graphic* g) { fading_.insert(g); }
+    void forget_graphic(Graphic* g) { fading_.erase(g); }
+    // The clocks, the random source, the queue of delayed calls and the pointer, both ways
+    // (state_io.h). Saving fails while a routine runs or a scene change is pending.
+    void sync_state(StateIo& io);
 
   private:
     struct DelayedCall {

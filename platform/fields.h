@@ -17,6 +17,7 @@
 #include "numbers.h"
 #include "scene_object.h"
 #include "sprite.h"
+#include "state_io.h"
 
 namespace ge {
 
@@ -55,6 +56,9 @@ class FieldBase {
     // Value fields: take a scene value; returns an error message, empty when it fits.
     virtual std::string set_value(const SceneValue&, Engine&) { return "not a value field"; }
     virtual bool is_sprite() const { return false; }
+    // What it holds now, both ways (state_io.h); a field's target and a setting's value can
+    // change in play.
+    virtual void sync_state(StateIo&) {}
 
   private:
     std::string name_;
@@ -89,6 +93,8 @@ class Field : public FieldBase {
             return T::kTypeName;
     }
 
+    void sync_state(StateIo& io) override { io.value(name(), ptr_); }
+
     T* get() const { return ptr_; }
     T* operator->() const { return ptr_; }
     T& operator*() const { return *ptr_; }
@@ -113,6 +119,7 @@ class Setting : public FieldBase {
     operator const T&() const { return value; }
 
     bool is_sprite() const override { return std::is_same_v<T, const Sprite*>; }
+    void sync_state(StateIo& io) override { io.value(name(), value); }
     std::string set_value(const SceneValue& v, Engine& engine) override {
         using K = SceneValue::Kind;
         if constexpr (std::is_same_v<T, bool>) {

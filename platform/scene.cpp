@@ -21,6 +21,7 @@ int Scene::layer_index(std::string_view layer) const {
 SceneObject& Scene::create(std::string name, SceneObject* parent) {
     owned_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
     SceneObject* object = owned_.back().get();
+    object->serial_ = made_++;
     order_changed();
     if (parent) {
         object->parent_ = parent;
@@ -120,6 +121,16 @@ void Scene::collect_destroyed() {
         destroyed_.push_back(std::move(*it));
     }
     owned_.erase(gone, owned_.end());
+}
+
+std::vector<SceneObject*> Scene::every_object_made() const {
+    std::vector<SceneObject*> all;
+    all.reserve(owned_.size() + destroyed_.size());
+    for (const auto& o : owned_) all.push_back(o.get());
+    for (const auto& o : destroyed_) all.push_back(o.get());
+    std::sort(all.begin(), all.end(),
+              [](const SceneObject* a, const SceneObject* b) { return a->serial() < b->serial(); });
+    return all;
 }
 
 void Scene::keep_removed(std::unique_ptr<Component> component) {

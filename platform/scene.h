@@ -47,6 +47,10 @@ class Scene {
     void order_changed() { order_known_ = false; }
     // Holds a component taken off its object until the scene goes.
     void keep_removed(std::unique_ptr<Component> component);
+    // Every object made, destroyed ones too, in the order they were made.
+    std::vector<SceneObject*> every_object_made() const;
+    // Components taken off their objects, in the order they were taken.
+    const std::vector<std::unique_ptr<Component>>& removed() const { return removed_; }
 
   private:
     friend class SceneObject;
@@ -60,6 +64,7 @@ class Scene {
     std::vector<SceneObject*> roots_;
     mutable std::vector<SceneObject*> order_;  // every object in hierarchy order, when known
     mutable bool order_known_ = false;
+    std::size_t made_ = 0;  // objects made so far
 };
 
 }  // namespace ge

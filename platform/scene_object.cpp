@@ -110,6 +110,7 @@ void SceneObject::destroy() {
 
 void SceneObject::attach(std::unique_ptr<Component> c) {
     c->object_ = this;
+    c->serial_ = components_.size();
     engine().register_component(c.get());
     components_.push_back(std::move(c));
 }

@@ -20,6 +20,7 @@ class SceneObject {
     SceneObject& operator=(const SceneObject&) = delete;
 
     const std::string& name() const { return name_; }
+    std::size_t serial() const { return serial_; }  // its place in the order objects were made
     Scene& scene() const { return *scene_; }
     Engine& engine() const;
 
@@ -98,6 +99,7 @@ class SceneObject {
     friend class Scene;
     Scene* scene_;
     std::string name_;
+    std::size_t serial_ = 0;
     bool active_ = true;
     bool destroy_pending_ = false;
     bool destroyed_ = false;  // out of the scene

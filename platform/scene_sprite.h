@@ -5,6 +5,7 @@
 
 #include "component.h"
 #include "geometry.h"
+#include "state_io.h"
 
 namespace ge {
 
@@ -15,6 +16,13 @@ class SceneSprite : public Component {
     static constexpr std::string_view kTypeName = "SceneSprite";
     std::string_view type_name() const override { return kTypeName; }
     std::unique_ptr<Component> clone() const override;
+
+    void sync_state(StateIo& io) override {
+        io.value("sprite", sprite);
+        io.value("layer", layer);
+        io.value("order", order);
+        io.value("color", color);
+    }
 
     const Sprite* sprite = nullptr;
     std::string layer = "Default";  // drawing layer by name
@@ -28,6 +36,7 @@ class RenderedMaterial : public Component {
     static constexpr std::string_view kTypeName = "RenderedMaterial";
     std::string_view type_name() const override { return kTypeName; }
     std::unique_ptr<Component> clone() const override;
+    void sync_state(StateIo& io) override { io.value("color", color); }
     Color color = Color::white();
 };
 
@@ -37,6 +46,15 @@ class ParticleSystem : public Component {
     static constexpr std::string_view kTypeName = "ParticleSystem";
     std::string_view type_name() const override { return kTypeName; }
     std::unique_ptr<Component> clone() const override;
+
+    void sync_state(StateIo& io) override {
+        io.value("sprite", sprite);
+        io.value("color", color);
+        io.value("count", count, 0, 10000);
+        io.value("radius", radius);
+        io.value("particle_size", particle_size);
+        io.value("playing", playing);
+    }
 
     const Sprite* sprite = nullptr;
     Color color = Color::white();

@@ -36,6 +36,10 @@ class ContentLibrary {
     // logged once per name.
     const Sprite* sprite(std::string_view name, DebugLog* log = nullptr);
     bool has_sprite(std::string_view name) const;
+    // A sprite file of that name, or a name already asked for (a placeholder).
+    bool knows_sprite(std::string_view name) const {
+        return has_sprite(name) || loaded_.count(name) > 0;
+    }
     bool has_sound(std::string_view name) const;
     std::filesystem::path sprite_file(std::string_view name) const;
     // The sprite's file measured against the content limits, once per name (a missing sprite:

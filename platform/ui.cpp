@@ -49,6 +49,41 @@ void Graphic::apply_fade_step(double dt) {
     if (t >= 1.0) fade_active_ = false;
 }
 
+void Graphic::sync_state(StateIo& io) {
+    io.value("color", color);
+    io.value("raycast_target", raycast_target);
+    io.value("fade_alpha", fade_alpha_);
+    io.value("fade_active", fade_active_);
+    io.value("fade_from", fade_from_);
+    io.value("fade_to", fade_to_);
+    io.value("fade_duration", fade_duration_, 0.0, 1e7);
+    io.value("fade_elapsed", fade_elapsed_, 0.0, 1e7);
+    io.value("fade_unscaled", fade_unscaled_);
+    io.value("fade_started_frame", fade_started_frame_);
+    if (io.loading() && io.ok()) {
+        if (fade_active_ && fade_duration_ <= 0.0) return io.fail("fade_duration", "not above 0");
+        if (fade_active_)
+            engine().register_graphic(this);
+        else
+            engine().forget_graphic(this);
+    }
+}
+
+void UiImage::sync_state(StateIo& io) {
+    Graphic::sync_state(io);
+    io.value("sprite", sprite);
+    io.value("draw_offset", draw_offset);
+}
+
+void TextLabel::sync_state(StateIo& io) {
+    Graphic::sync_state(io);
+    io.value("text", text);
+    io.value("font_size", font_size, 0.0f, 10000.0f);
+    int how = static_cast<int>(align);
+    io.value("align", how, 0, 2);
+    align = static_cast<Align>(how);
+}
+
 void Graphic::copy_graphic_to(Graphic& other) const {
     other.color = color;
     other.raycast_target = raycast_target;

@@ -6,6 +6,7 @@
 #include "binding.h"
 #include "component.h"
 #include "geometry.h"
+#include "state_io.h"
 
 namespace ge {
 
@@ -27,6 +28,7 @@ class Graphic : public Component {
     // Advanced by the engine once per frame.
     void advance_fade(double scaled_dt, double unscaled_dt, long frame);
     bool fading() const { return fade_active_; }
+    void sync_state(StateIo& io) override;
 
   protected:
     void copy_graphic_to(Graphic& other) const;
@@ -49,6 +51,8 @@ class UiImage : public Graphic {
     std::string_view type_name() const override { return kTypeName; }
     std::unique_ptr<Component> clone() const override;
 
+    void sync_state(StateIo& io) override;
+
     const Sprite* sprite = nullptr;  // none
     // Drawn this far from its place while it glides back; pointer hits stay at its place.
     Vec2 draw_offset;
@@ -67,6 +71,7 @@ class TextLabel : public Graphic {
     std::unique_ptr<Component> clone() const override;
 
     TextLabel() { raycast_target = false; }
+    void sync_state(StateIo& io) override;
 
     enum class Align { left, centre, right };
     std::string text;
@@ -79,6 +84,8 @@ class Button : public Component {
     static constexpr std::string_view kTypeName = "Button";
     std::string_view type_name() const override { return kTypeName; }
     std::unique_ptr<Component> clone() const override;
+
+    void sync_state(StateIo& io) override { io.value("interactable", interactable); }
 
     bool interactable = true;
     Bindings on_click;
@@ -106,6 +113,7 @@ class ScrollBar : public Component {
   public:
     static constexpr std::string_view kTypeName = "ScrollBar";
     std::string_view type_name() const override { return kTypeName; }
+    void sync_state(StateIo& io) override { io.value("value", value); }
     float value = 0.0f;  // 0 to 1
 };
 

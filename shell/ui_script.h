@@ -38,6 +38,11 @@ class UI_script : public Component, public ShellNames {
     void Home();
     void Credits__Window();
 
+    void sync_state(StateIo& io) override {
+        io.value("credits_Window_On", credits_Window_On);
+        io.value("best_time_behind_credits", best_time_behind_credits_);
+    }
+
   private:
     void set_levels(float decibels);
     void close_credits();

@@ -43,6 +43,10 @@ class Memory__Script : public Component {
 
     // Whether button n (1 to 6) is down: b1_Clicked .. b6_Clicked.
     bool clicked(int n) const { return clicked_[n - 1]; }
+    void sync_state(StateIo& io) override {
+        io.value("clicked", clicked_);
+        io.value("solved", solved_);
+    }
 
   private:
     void press_handler(int n);

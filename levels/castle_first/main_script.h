@@ -66,6 +66,7 @@ class Main_Script : public LevelController {
 
   protected:
     void level_frame_step() override;
+    void sync_level_state(StateIo& io) override;
     void name_rows() override;
 
   private:

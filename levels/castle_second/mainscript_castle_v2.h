@@ -92,6 +92,7 @@ class MainScript_Castle_V2 : public LevelController {
 
   protected:
     void level_frame_step() override;
+    void sync_level_state(StateIo& io) override;
     void name_rows() override;
 
   private:

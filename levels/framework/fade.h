@@ -23,6 +23,9 @@ class fade : public Component {
     void fadeout() { fade_notice_group(*notif, *Slots___, *STATUS, *Items, NoticeFade::up); }
     void fadeIN() { fade_notice_group(*notif, *Slots___, *STATUS, *Items, NoticeFade::away); }
     void FADE() { invoke_later("fadeIN", 3.0); }
+    void sync_state(StateIo& io) override {
+        io.group("fade_aways", [&](StateIo& in) { fade_aways_.sync_state(in); });
+    }
 
   private:
     FadeAwaySchedule fade_aways_;

@@ -103,4 +103,23 @@ void InventoryBar::upkeep_stacks() {
     }
 }
 
+void InventoryBar::sync_state(StateIo& io) {
+    io.value("Slots", Slots);
+    io.value("glide_left", glide_left_);
+    io.value("drop_taken", drop_taken_);
+    io.list("shakes", shakes_, [](StateIo& in, Shaking& s) {
+        in.value("object", s.object);
+        in.value("origin", s.origin);
+        in.value("left", s.left, 0.0, 60.0);
+        if (in.loading() && in.ok() && !s.object) in.fail("object", "none");
+    });
+    if (!io.loading() || !io.ok()) return;
+    if (Slots.size() > 1000) return io.fail("Slots", "too many");
+    for (const UiImage* item : Slots)
+        if (!item) return io.fail("Slots", "a slot holds nothing");
+    if (glide_left_.size() != slot.size()) return io.fail("glide_left", "not one per slot");
+    for (double left : glide_left_)
+        if (left < 0.0 || left > 60.0) return io.fail("glide_left", "out of range");
+}
+
 }  // namespace ge

@@ -22,6 +22,8 @@ class InventoryBar : public Component {
 
     void declare_fields() override;
     void start() override;
+    // The list, the glides and shakes under way, the drop being handled.
+    void sync_state(StateIo& io) override;
 
     // ---- the list and the slots ----
     std::vector<UiImage*> Slots;

@@ -73,4 +73,22 @@ void LevelController::name_rows() {
     for (auto& panel : rules.clock_stands_behind) need(panel);
 }
 
+void LevelController::sync_state(StateIo& io) {
+    InventoryBar::sync_state(io);
+    io.value("Zoom_Window_Call", Zoom_Window_Call);
+    io.value("Start_Time", Start_Time);
+    io.value("finished", finished);
+    io.value("hints_used", hints_used, 0, 1000000);
+    int last_hint = -1;
+    if (last_hint_) last_hint = static_cast<int>(last_hint_ - rules.hints.data());
+    io.value("last_hint", last_hint, -1, static_cast<int>(rules.hints.size()) - 1);
+    if (io.loading() && io.ok())
+        last_hint_ = last_hint < 0 ? nullptr : &rules.hints[static_cast<std::size_t>(last_hint)];
+    io.group("fade_aways", [&](StateIo& in) { fade_aways_.sync_state(in); });
+    io.value("started_at", started_at_, 0.0, 1e7);
+    io.value("stood_still", stood_still_, 0.0, 1e7);
+    io.value("clock_seen_at", clock_seen_at_, 0.0, 1e7);
+    io.group("level", [&](StateIo& in) { sync_level_state(in); });
+}
+
 }  // namespace ge

@@ -32,6 +32,10 @@ class FadeAwaySchedule {
         ++queued_;
         return true;
     }
+    void sync_state(StateIo& io) {
+        io.value("clock", clock_, -1.0, 1e7);
+        io.value("queued", queued_, 0, kEnough);
+    }
 
   private:
     double clock_ = -1.0;
@@ -117,6 +121,9 @@ class LevelController : public InventoryBar, public HintGiver, public FocusHelpe
     bool escaped() const override { return finished; }
     std::string state_fingerprint() const override;
     std::vector<WiringProblem> check_wiring(const Scene& scene) override;
+    // The bar, the notice's fade-aways, the clock, the window and the hints; a level adds its
+    // own counts and flags in `sync_level_state`.
+    void sync_state(StateIo& io) final;
 
     // ---- keyboard focus (focus_names.cpp) ----
     std::string player_name(const SceneObject& object) const override;
@@ -134,6 +141,7 @@ class LevelController : public InventoryBar, public HintGiver, public FocusHelpe
     void name_rows() override;
     // The level's own checks, after the clock, in every frame step until the finish.
     virtual void level_frame_step() {}
+    virtual void sync_level_state(StateIo&) {}
 
   private:
     std::vector<play::Script> hint_actions_;  // one per hint row, read at load

@@ -70,6 +70,7 @@ class inventory_List : public LevelController {
     void used_item_tap(int n);
 
   protected:
+    void sync_level_state(StateIo& io) override;
     void name_rows() override;
 
   private:

@@ -69,6 +69,7 @@ class Park_Main_Script : public LevelController {
 
   protected:
     void level_frame_step() override;
+    void sync_level_state(StateIo& io) override;
     void name_rows() override;
 
   private:
