@@ -87,6 +87,10 @@ void Engine::sync_state(StateIo& io) {
     io.value("pointer_known", pointer_known_);
     io.value("hovered", hovered_);
     io.value("pending_keys", pending_keys_);
+    io.value("focused", focused_);
+    io.value("held", held_);
+    io.value("focus_index", focus_index_);
+    io.value("ring_shown", ring_shown_);
     if (io.loading() && io.ok()) {
         for (Vec2 at : {pointer_, press_start_})
             if (std::abs(at.x) > kFarthest || std::abs(at.y) > kFarthest)
