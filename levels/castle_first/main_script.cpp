@@ -4,6 +4,7 @@
 #include "levels/castle_first/main_script.h"
 
 #include "levels/castle_first/hints.h"
+#include "levels/castle_first/lines.h"
 #include "levels/castle_first/names.h"
 
 namespace ge {
@@ -291,6 +292,7 @@ Main_Script::Main_Script() {
                     Show("Globe_Particle"), Lock("Symbol_B1"),   Lock("Symbol_B2"),
                     Lock("Symbol_B3")};
     rules.hints = castle_first_hints(*this);
+    rules.tap_lines = castle_first_tap_lines();
     rules.names = castle_first_names();
 }
 

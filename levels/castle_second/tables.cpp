@@ -1,6 +1,7 @@
 // The tower's tables: stacks, pickups, placements, rooms, handlers and the finish.
 
 #include "levels/castle_second/hints.h"
+#include "levels/castle_second/lines.h"
 #include "levels/castle_second/mainscript_castle_v2.h"
 #include "levels/castle_second/names.h"
 
@@ -169,6 +170,7 @@ MainScript_Castle_V2::MainScript_Castle_V2() {
     build_panels();
     rules.hints = castle_second_hints(*this);
     rules.names = castle_second_names();
+    rules.tap_lines = castle_second_tap_lines();
 }
 
 // Each switch writes its own room flag and its neighbours'; room 12 has none.

@@ -91,6 +91,8 @@ class LevelController : public InventoryBar, public HintGiver, public FocusHelpe
     // A close-up from a tap in a room: nothing while a window is open.
     void view_close_up(const Steps& show);
     void static_view(int n);
+    // The players' name of the item slot N shows, from `rules.names`; empty when none.
+    std::string item_name(int n) const;
     void OnPointerOver();
     void OnPointerExit();
     void OnPointerDown();

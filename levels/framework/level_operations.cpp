@@ -67,6 +67,8 @@ Operations LevelController::level_operations() const {
     });
     add_rows(table, rules.handlers,
              [](LevelController& l, std::size_t i) { l.apply(l.rules.handlers[i].steps); });
+    add_rows(table, rules.tap_lines,
+             [](LevelController& l, std::size_t i) { l.say(l.rules.tap_lines[i].line); });
     return table;
 }
 

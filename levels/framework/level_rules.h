@@ -32,6 +32,7 @@ struct LevelRules {
     std::vector<CloseUpRow> close_ups{};
     std::vector<StaticViewRow> static_views{};  // what a tap on a slot opens
     std::vector<NamedAction> handlers{};        // sound handlers, panels
+    std::vector<TapLine> tap_lines{};           // what taps on drawn things say
     FinishRow finish{};
     std::vector<HintRow> hints{};  // earliest unsolved step first
     std::vector<NameRow> names{};  // what players call the objects that take focus

@@ -59,8 +59,15 @@ void LevelController::view_close_up(const Steps& show) {
     apply(show);
 }
 
+// A tap on an item that is looked at opens its close-up; on any other item it says its name.
 void LevelController::static_view(int n) {
     const std::string_view name = sprite_name(slot[n - 1]->sprite);
+    const bool looked_at = std::any_of(rules.static_views.begin(), rules.static_views.end(),
+                                       [&](const StaticViewRow& row) { return row.icon == name; });
+    if (!looked_at) {
+        if (const std::string said = item_name(n); !said.empty()) say(said);
+        return;
+    }
     if (Zoom_Window_Call) return;
     for (const StaticViewRow& row : rules.static_views) {
         if (row.icon != name) continue;
@@ -68,6 +75,16 @@ void LevelController::static_view(int n) {
         apply(row.steps);
         return;
     }
+}
+
+std::string LevelController::item_name(int n) const {
+    const Sprite* shown = slot[n - 1]->sprite;
+    if (!shown) return {};
+    for (const NameRow& row : rules.names)
+        if (row.object)
+            if (auto* icon = row.object->get<UiImage>(); icon && icon->sprite == shown)
+                return row.name;
+    return {};
 }
 
 void LevelController::OnPointerOver() {

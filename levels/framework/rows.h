@@ -119,6 +119,13 @@ struct StaticViewRow {
     Steps steps{};  // after the zoom window has opened
 };
 
+// A line of the game's own for a tap on something drawn to be tapped that does nothing else:
+// the operation the scene binds to the tap, and what it says.
+struct TapLine {
+    std::string handler{};  // "Bottles_Tap"
+    std::string line{};     // "Old bottles, long empty."
+};
+
 // Any other operation the scene binds by name: sound handlers, panels.
 struct NamedAction {
     std::string handler{};

@@ -4,6 +4,7 @@
 #include "levels/house/inventory_list.h"
 
 #include "levels/house/hints.h"
+#include "levels/house/lines.h"
 #include "levels/house/names.h"
 
 namespace ge {
@@ -368,6 +369,7 @@ inventory_List::inventory_List() {
     };
     rules.hints = house_hints(*this);
     rules.names = house_names();
+    rules.tap_lines = house_tap_lines();
 }
 
 void inventory_List::name_rows() {
@@ -411,13 +413,15 @@ const Operations& inventory_List::operations() const {
     return table;
 }
 
-// A tap on an item that is used, not looked at, says what to do with it.
+// A tap on an item that is used, not looked at, says what it is and what to do with it.
 void inventory_List::used_item_tap(int n) {
     const std::string_view name = sprite_name(slot[n - 1]->sprite);
     if (name.empty()) return;
     const bool looked_at = std::any_of(rules.static_views.begin(), rules.static_views.end(),
                                        [&](const StaticViewRow& row) { return row.icon == name; });
-    if (!looked_at) say(kUsedItemLine);
+    if (looked_at) return;
+    const std::string item = item_name(n);
+    say(item.empty() ? std::string(kUsedItemLine) : item + ". " + kUsedItemLine);
 }
 
 }  // namespace ge

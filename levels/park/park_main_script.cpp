@@ -4,6 +4,7 @@
 #include "levels/park/park_main_script.h"
 
 #include "levels/park/hints.h"
+#include "levels/park/lines.h"
 #include "levels/park/names.h"
 
 namespace ge {
@@ -32,6 +33,7 @@ constexpr Place kPlaces[] = {
 
 Park_Main_Script::Park_Main_Script() {
     rules.view_only = {"telescope_Icon", "Star_Bg_Icon"};
+    rules.static_view_slots = 8;  // a tap on an item in the bar says its name
     rules.pickup_sound = "Pickup_Audio";
     rules.zoom_sound = "Click_1";
     // Opening a close-up hides no placeholder: a drop near one still fits under the window.
@@ -253,6 +255,7 @@ Park_Main_Script::Park_Main_Script() {
     rules.finish = {};
     rules.hints = park_hints(*this);
     rules.names = park_names();
+    rules.tap_lines = park_tap_lines();
 }
 
 void Park_Main_Script::name_rows() {

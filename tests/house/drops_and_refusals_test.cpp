@@ -185,11 +185,11 @@ TEST_F(HouseRefusals, EveryLockAnswersAWrongTryAndTheLockedDoorSaysItIsLocked) {
     EXPECT_TRUE(shown("Notification_"));
 }
 
-TEST_F(HouseRefusals, ATapOnAnItemThatIsUsedNotLookedAtSaysToDragIt) {
+TEST_F(HouseRefusals, ATapOnAnItemThatIsUsedNotLookedAtSaysWhatItIsAndToDragIt) {
     take("Paper_Picked_Up", "paper_Clue_Icon");
     take("Hammar_Picked_Up", "hammer_Icon");
     game.tap(slot(2).object().position());
-    EXPECT_EQ(text("Intract_Text"), "Drag it onto what it is used on.");
+    EXPECT_EQ(text("Intract_Text"), "Hammer. Drag it onto what it is used on.");
     EXPECT_FALSE(shown("Zoom_Window_Image"));
     text_of("Intract_Text") = "";
     game.tap(slot(1).object().position());  // the paper opens instead

@@ -1,0 +1,12 @@
+#pragma once
+// The house's own lines for taps on drawn things that do nothing else (lines.cpp).
+
+#include <vector>
+
+#include "levels/framework/rows.h"
+
+namespace ge {
+
+std::vector<TapLine> house_tap_lines();
+
+}  // namespace ge
