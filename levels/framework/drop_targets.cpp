@@ -63,8 +63,7 @@ bool DropCover::reaches(const SceneObject& part) const {
 namespace {
 const SceneObject* live_placeholder(const DropTarget& target, const DropCover& cover) {
     const SceneObject* p = target.placeholder ? target.placeholder->get() : nullptr;
-    if (!p || (target.placeholder_must_be_shown && !p->active_in_hierarchy()) ||
-        (!cover.room_placeholders_live && !cover.reaches(*p)))
+    if (!p || (target.placeholder_must_be_shown && !p->active_in_hierarchy()) || !cover.reaches(*p))
         return nullptr;
     return p;
 }

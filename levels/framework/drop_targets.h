@@ -37,12 +37,10 @@ struct DropNames {
 void for_each_drop_name(std::vector<DropRow>& rows, const DropNames& visit);
 
 // What lies on top when a drop is let go. While a close-up is open (`window` set), only what
-// lies inside its window or inside the bar takes a drop; the room under it takes none, its
-// placeholders aside in a level whose close-ups leave them live.
+// lies inside its window or inside the bar takes a drop; the room under it takes none.
 struct DropCover {
     const SceneObject* window = nullptr;       // the open close-up's window, or none
     std::vector<const SceneObject*> bar = {};  // the bar's cells
-    bool room_placeholders_live = false;
     bool reaches(const SceneObject& part) const;
 };
 

@@ -43,9 +43,6 @@ struct LevelRules {
     std::string close_up_line{};        // printed by every close-up tap ("click"), or none
     Steps on_zoom_open{};               // after the window is shown
     Steps on_zoom_close{};              // after the window is hidden
-    // While a close-up is open the room under it takes no drop; a level whose close-ups hide
-    // no placeholder keeps its room's placeholders taking drops (areas never do).
-    bool close_ups_leave_placeholders_live = false;
     // Played by every refused drop as it glides home and by every Refuse step.
     Named<AudioSource> refusal_sound{"Menu_Refusal_Sound"};
     // The icon of a message notice: default none and transparent.

@@ -31,8 +31,7 @@ void LevelController::reapply_room_placeholders() {
 
 DropCover LevelController::drop_cover() const {
     if (!Zoom_Window_Call) return {};
-    DropCover cover{.window = Zoom_Window_Image.get(),
-                    .room_placeholders_live = rules.close_ups_leave_placeholders_live};
+    DropCover cover{.window = Zoom_Window_Image.get()};
     for (const auto& cell : slot_parent) cover.bar.push_back(cell.get());
     return cover;
 }

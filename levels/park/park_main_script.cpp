@@ -36,8 +36,6 @@ Park_Main_Script::Park_Main_Script() {
     rules.static_view_slots = 8;  // a tap on an item in the bar says its name
     rules.pickup_sound = "Pickup_Audio";
     rules.zoom_sound = "Click_1";
-    // Opening a close-up hides no placeholder: a drop near one still fits under the window.
-    rules.close_ups_leave_placeholders_live = true;
     rules.refusal_sound = "Wrong__Audio";  // one wrong sound for the whole park
     rules.instructions = "Instruction";
     rules.message_icon = [this] {

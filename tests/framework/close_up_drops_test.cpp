@@ -1,7 +1,6 @@
 // While a close-up is open nothing in the room under it takes a drop, whether a placeholder, a
-// radius or an area: only the close-up's own targets and the bar do (a level whose close-ups
-// hide no placeholder keeps its room's placeholders). Checked over the drop targets of every
-// level in the build index, and by a drop in the fixture.
+// radius or an area: only the close-up's own targets and the bar do. Checked over the drop
+// targets of every level in the build index, and by a drop in the fixture.
 
 #include "tests/framework/fixture_world.h"
 
@@ -69,8 +68,7 @@ TEST(CloseUpDrops, UnderAnOpenCloseUpOnlyItsOwnTargetsAndTheBarTakeADrop) {
             const bool own = under(o, window) ||
                              std::any_of(level->slot_parent.begin(), level->slot_parent.end(),
                                          [&](const auto& cell) { return under(o, cell.get()); });
-            const bool live = placeholder && level->rules.close_ups_leave_placeholders_live;
-            EXPECT_EQ(lands(p.alone(), at, level->drop_cover()), own || live) << what;
+            EXPECT_EQ(lands(p.alone(), at, level->drop_cover()), own) << what;
         }
     }
     EXPECT_GE(levels, 5);  // the four levels and the fixture

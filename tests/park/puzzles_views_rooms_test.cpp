@@ -136,12 +136,16 @@ TEST_F(Views, ASolvedMailboxStaysOpenWhenLookedAtAgain) {
     EXPECT_FALSE(shown("Mail_Check_Button"));
 }
 
-// An open close-up hides no placeholder: the tap wheel fits with the mailbox view open over the
-// fountain.
-TEST_F(Views, APlacementWorksUnderAnOpenCloseUp) {
+// The room under an open close-up takes no drop: with the mailbox view open over the fountain
+// the tap wheel comes back; with the window closed it fits.
+TEST_F(Views, NoPlacementUnderAnOpenCloseUp) {
     take_tap_wheel();
     tap("Nav_Fountain");
     run("Mail_Box_View");
+    drag_item_to("wheel", "Tap_Valve_PH");
+    EXPECT_FALSE(logged("tap fixed"));
+    EXPECT_FALSE(object("Tap_Valve_On_Fountain").active_self());
+    run("Zoom_Window_Exit");
     drag_item_to("wheel", "Tap_Valve_PH");
     EXPECT_TRUE(logged("tap fixed"));
     EXPECT_TRUE(object("Tap_Valve_On_Fountain").active_self());
