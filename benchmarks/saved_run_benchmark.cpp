@@ -1,6 +1,6 @@
-// The player's saved run: resuming one after 30 minutes of play (the tower's walkthrough up to
-// its middle, then the rest of the half hour spent in it, a tap every few seconds), and what one
-// save costs the frame that makes it, with that run's journal.
+// The player's saved run: resuming one after 30 minutes and after 2 hours of play (the tower's
+// walkthrough up to its middle, then the rest of the time spent in it, a tap every few seconds),
+// and what one save costs the frame that makes it, with and without a checkpoint.
 
 #include <benchmark/benchmark.h>
 
@@ -37,8 +37,8 @@ std::unique_ptr<ge::Session> game_on(std::string* stored) {
     return game;
 }
 
-// A half hour in the tower, saved as the window closes; the game is kept for the save benchmark.
-std::unique_ptr<ge::Session> half_hour(std::string* stored, std::string& error) {
+// Minutes in the tower, saved as the window closes; the game is kept for the save benchmarks.
+std::unique_ptr<ge::Session> played_for(long minutes, std::string* stored, std::string& error) {
     auto game = game_on(stored);
     ge::play::ParseResult walk = ge::play::load_script(
         std::string(GE_SOURCE_DIR) + "/tests/scripts/castle_second/walkthrough.play");
@@ -54,11 +54,11 @@ std::unique_ptr<ge::Session> half_hour(std::string* stored, std::string& error) 
         error = played.failures.front();
         return nullptr;
     }
-    // The rest of the half hour: a tap on the clock every 3 s (it takes no tap: nothing changes).
+    // The rest of the time: a tap on the clock every 3 s (it takes no tap: nothing changes).
     std::string rest;
-    const long frames_left = 30L * 60 * 60 - runner.frames();
+    const long frames_left = minutes * 60 * 60 - runner.frames();
     for (long f = 0; f < frames_left; f += 180) rest += "wait 3\ntap at 1500 1000\n";
-    ge::play::ParseResult idle = ge::play::parse_script(rest, "half hour");
+    ge::play::ParseResult idle = ge::play::parse_script(rest, "the rest");
     played = runner.run(idle.script);
     if (!played.ok()) {
         error = played.failures.front();
@@ -68,9 +68,11 @@ std::unique_ptr<ge::Session> half_hour(std::string* stored, std::string& error) 
     return game;
 }
 
-void BM_ResumeAfterHalfAnHourOfPlay(benchmark::State& state) {
+// Argument: minutes played. Continue loads the scene, restores the run's checkpoint and
+// replays the journal since it.
+void BM_ResumeAfterMinutesOfPlay(benchmark::State& state) {
     std::string stored, error;
-    if (!half_hour(&stored, error) || !error.empty()) {
+    if (!played_for(state.range(0), &stored, error) || !error.empty()) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -85,18 +87,44 @@ void BM_ResumeAfterHalfAnHourOfPlay(benchmark::State& state) {
         }
     }
     state.counters["store_kb"] = static_cast<double>(stored.size()) / 1024.0;
+    const std::size_t at = stored.find("\"checkpoint\"");
+    const std::size_t journal = stored.find("\"journal\"", at);
+    state.counters["checkpoint_kb"] =
+        at == std::string::npos ? 0.0 : static_cast<double>(journal - at) / 1024.0;
 }
-BENCHMARK(BM_ResumeAfterHalfAnHourOfPlay)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ResumeAfterMinutesOfPlay)
+    ->Arg(30)
+    ->Arg(120)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
-void BM_SaveWithHalfAnHourOfJournal(benchmark::State& state) {
+// One save as the journal goes on (no checkpoint due), and one that takes a checkpoint.
+void BM_SaveAfterMinutesOfPlay(benchmark::State& state) {
     std::string stored, error;
-    auto game = half_hour(&stored, error);
+    auto game = played_for(state.range(0), &stored, error);
     if (!game || !error.empty()) {
         state.SkipWithError(error.c_str());
         return;
     }
     for (auto _ : state) game->progress().save();
 }
-BENCHMARK(BM_SaveWithHalfAnHourOfJournal)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveAfterMinutesOfPlay)->Arg(30)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveWithACheckpoint(benchmark::State& state) {
+    std::string stored, error;
+    auto game = played_for(state.range(0), &stored, error);
+    if (!game || !error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (long i = 0; i < ge::Progress::kCheckpointEveryFrames; ++i)
+            game->engine().step(1.0 / 60);
+        state.ResumeTiming();
+        game->progress().save();
+    }
+}
+BENCHMARK(BM_SaveWithACheckpoint)->Arg(30)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 }  // namespace

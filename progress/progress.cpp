@@ -5,6 +5,7 @@
 #include "platform/audio.h"
 #include "platform/decimal.h"
 #include "platform/draw_list.h"
+#include "platform/scene_state.h"
 
 namespace ge {
 
@@ -77,6 +78,7 @@ void Progress::level_started() {
     pending_frames_ = 0;
     pending_hover_.reset();
     saved_ = {};
+    frames_since_checkpoint_ = 0;
     run_full_ = false;
     clock_ = 0.0;
     save_due_ = true;
@@ -167,6 +169,8 @@ bool Progress::resume(const std::string& scene, std::string& error) {
         error = "the scene does not load: " + report.text();
     else if (playing_ != scene)
         error = "the scene has no level to resume";
+    else if (!restore_checkpoint(run, error))
+        replayed = Replayed::refused;
     else
         replayed = replay(run, error);
     const bool ok = replayed == Replayed::whole;
@@ -205,6 +209,52 @@ bool Progress::resume(const std::string& scene, std::string& error) {
     engine_->log().write("progress: resumed " + scene);
     save();
     return true;
+}
+
+bool Progress::restore_checkpoint(const SavedRun& run, std::string& error) {
+    if (run.checkpoint.empty()) return true;
+    if (run.checkpoint.size() > kLongestStoredCheckpoint) {
+        error = "its checkpoint is longer than a checkpoint can be";
+        return false;
+    }
+    if (as_loaded_.is_null()) {
+        error = "its scene cannot be kept";
+        return false;
+    }
+    nlohmann::json difference = nlohmann::json::parse(run.checkpoint, nullptr, false);
+    nlohmann::json state = as_loaded_;
+    std::string why;
+    if (difference.is_discarded() || !apply_difference(state, difference, why) ||
+        !restore_scene_state(*engine_, state, why)) {
+        error = "its checkpoint does not fit: " + (why.empty() ? "not JSON" : why);
+        return false;
+    }
+    clock_ = run.checkpoint_played;
+    // The run goes on from the same checkpoint: the replay journals the tail again after it.
+    if (SavedRun* live = live_run()) {
+        live->checkpoint = run.checkpoint;
+        live->checkpoint_played = run.checkpoint_played;
+    }
+    return true;
+}
+
+void Progress::take_checkpoint(SavedRun& run) {
+    if (as_loaded_.is_null()) return;
+    nlohmann::json now;
+    std::string error;
+    if (!capture_scene_state(*engine_, now, error)) return;  // a moment that cannot be kept
+    nlohmann::json difference = state_difference(now, as_loaded_);
+    difference["engine"] = now["engine"];  // whole: it always differs
+    std::string text = difference.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() > kLongestStoredCheckpoint) return;
+    run.checkpoint = std::move(text);
+    run.checkpoint_played = run.played;
+    run.sound = sound_on();
+    run.journal.clear();
+    run.journal_text.clear();
+    run.frames = 0;
+    run.seconds = 0.0;
+    frames_since_checkpoint_ = 0;
 }
 
 Progress::Replayed Progress::replay(const SavedRun& run, std::string& error) {
@@ -309,6 +359,9 @@ void Progress::save() {
     // A run is saved only where it can be resumed: not while its scene is on its way out.
     if (SavedRun* run = live_run(); run && !run_full_ && !engine_->scene_change_pending()) {
         flush_pending();
+        if (!run_full_ && (frames_since_checkpoint_ >= kCheckpointEveryFrames ||
+                           run->journal_text.size() >= kCheckpointEveryText))
+            take_checkpoint(*run);
         if (!run_full_) {
             run->screen = screen_fingerprint(*engine_);
             saved_ = {.entries = run->journal.size(),
@@ -384,8 +437,17 @@ void Progress::scene_starting() {
     scene_name_ = entry ? entry->name : std::string();
 }
 
+void Progress::scene_started() {
+    as_loaded_ = nullptr;
+    if (playing_.empty()) return;
+    nlohmann::json state;
+    std::string error;
+    if (capture_scene_state(*engine_, state, error)) as_loaded_ = std::move(state);
+}
+
 void Progress::frame(double dt) {
     if (playing_.empty()) return;
+    ++frames_since_checkpoint_;
     if (save_due_ || frames_since_save_ >= kSaveEveryFrames) save();
     if (pending_hover_) flush_pending();
     if (pending_frames_ > 0 && pending_dt_ != dt) flush_pending();

@@ -4,6 +4,7 @@
 // resumed by replaying it headless. Reached by game components through `Services::progress`.
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
@@ -19,6 +20,11 @@ class Progress : public InputObserver {
   public:
     // Saves while a run is played at least this often, in frames, besides after every release.
     static constexpr long kSaveEveryFrames = 300;
+    // A save takes a checkpoint of the level, and the journal starts again from it, once this
+    // many frames have been journalled since the last, or the journal has grown this long: so
+    // Continue replays at most that much, and a saved run stays small at any length of play.
+    static constexpr long kCheckpointEveryFrames = 600;
+    static constexpr std::size_t kCheckpointEveryText = 8 * 1024;
 
     explicit Progress(Engine& engine);
     ~Progress() override;
@@ -70,6 +76,7 @@ class Progress : public InputObserver {
 
     // ---- InputObserver ----
     void scene_starting() override;
+    void scene_started() override;
     void frame(double dt) override;
     void pointer(Pointer kind, Vec2 canvas) override;
     void key(std::string_view key) override;
@@ -80,6 +87,10 @@ class Progress : public InputObserver {
     SavedRun* live_run();
     enum class Replayed { whole, refused, stopped };
     Replayed replay(const SavedRun& run, std::string& error);
+    // The level's state now, kept in the run in place of the journal so far.
+    void take_checkpoint(SavedRun& run);
+    // The run's checkpoint restored into its scene as loaded; false with why.
+    bool restore_checkpoint(const SavedRun& run, std::string& error);
     // The live run back to what was last saved of it.
     void keep_as_saved(SavedRun& run) const;
     void restore_host_sound();
@@ -100,6 +111,8 @@ class Progress : public InputObserver {
     double pending_dt_ = 0.0;
     std::optional<Vec2> pending_hover_;
     long frames_since_save_ = 0;
+    nlohmann::json as_loaded_;  // the level's scene right after its start-ups, null when unknown
+    long frames_since_checkpoint_ = 0;
     struct SavedMark {  // the live run as last saved
         std::size_t entries = 0;
         std::size_t text = 0;

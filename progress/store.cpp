@@ -204,13 +204,30 @@ class StoreReader {
         return refuse(path(where, 0), "not a journal entry kind (\"" + kind + "\")");
     }
 
+    // The checkpoint's state is checked against the scene when it is restored.
+    bool read_checkpoint(const json& value, const std::string& where, SavedRun& run) {
+        if (!check_keys(value, where, {"played", "state"}) ||
+            !number(member(value, where, "played"), path(where, "played"), 0.0, kLongestStoredTime,
+                    run.checkpoint_played))
+            return false;
+        const json* state = member(value, where, "state");
+        if (!state) return false;
+        if (!state->is_object()) return refuse(path(where, "state"), "not an object");
+        run.checkpoint = dumped(*state);
+        return true;
+    }
+
     bool read_run(const json& value, const std::string& where, SavedRun& run) {
-        if (!check_keys(value, where, {"start", "sound", "played", "screen", "journal"}) ||
+        if (!check_keys(value, where,
+                        {"start", "sound", "played", "screen", "checkpoint", "journal"}) ||
             !read_start(member(value, where, "start"), path(where, "start"), run.start) ||
             !boolean(member(value, where, "sound"), path(where, "sound"), run.sound) ||
             !number(member(value, where, "played"), path(where, "played"), 0.0, kLongestStoredTime,
                     run.played) ||
             !text(member(value, where, "screen"), path(where, "screen"), run.screen))
+            return false;
+        if (value.contains("checkpoint") &&
+            !read_checkpoint(value["checkpoint"], path(where, "checkpoint"), run))
             return false;
         const json* journal = member(value, where, "journal");
         const std::string at = path(where, "journal");
@@ -226,7 +243,7 @@ class StoreReader {
                 return refuse(at,
                               "frames of more than " + decimal(kLongestReplayedTime) + " seconds");
         }
-        if (run.played > run.seconds + clock_slack(run))
+        if (run.played > run.checkpoint_played + run.seconds + clock_slack(run))
             return refuse(path(where, "played"),
                           "longer than its journal's frames (" + decimal(run.seconds) + ")");
         return true;
@@ -345,8 +362,13 @@ std::string write_store(const PlayerStore& store) {
         out += dumped(json(name)) + ":{\"start\":" + dumped(start) +
                ",\"sound\":" + (run.sound ? "true" : "false") + ",\"played\":";
         append_number(out, run.played);
-        out += ",\"screen\":" + dumped(json(run.screen)) + ",\n\"journal\":[" + run.journal_text +
-               "]}";
+        out += ",\"screen\":" + dumped(json(run.screen));
+        if (!run.checkpoint.empty()) {
+            out += ",\n\"checkpoint\":{\"played\":";
+            append_number(out, run.checkpoint_played);
+            out += ",\"state\":" + run.checkpoint + "}";
+        }
+        out += ",\n\"journal\":[" + run.journal_text + "]}";
     }
     out += "}}\n";
     return out;

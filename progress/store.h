@@ -39,6 +39,11 @@ struct SavedRun {
     bool sound = true;    // the sound setting then
     double played = 0.0;  // the level's clock, seconds
     std::string screen;   // fingerprint of what was drawn when saved
+    // The level's whole state where the journal begins, as its difference from the scene as
+    // loaded (JSON text, checked against the scene as it is restored); empty when the journal
+    // begins as the scene started. And the level's clock then.
+    std::string checkpoint;
+    double checkpoint_played = 0.0;
     std::vector<JournalEntry> journal;
     std::string journal_text;  // the same entries as the store writes them, comma-separated
     long frames = 0;           // the journal's frames in all
@@ -64,6 +69,8 @@ inline constexpr std::int64_t kLatestStoredFrame = std::int64_t{1} << 53;
 inline constexpr double kLargestStoredTimeScale = 1.0;
 inline constexpr float kFarthestStoredPixels = 10000.0f;
 inline constexpr std::size_t kLongestStoredName = 200;
+// A checkpoint's text: far more than any level's state differs from its scene as loaded.
+inline constexpr std::size_t kLongestStoredCheckpoint = 256 * 1024;
 
 // Reads a store; `levels` are the scene names that may appear. False with the key that failed:
 // "runs/park/journal[12][1]: not a number".

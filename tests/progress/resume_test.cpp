@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "play_script/play_script.h"
 #include "progress/progress.h"
@@ -133,6 +135,84 @@ TEST(Resume, ARunWhoseClockPassesWhatItClaimsIsRefused) {
         "progress: the saved run of castle_first is refused: its clock passes the 5 seconds it "
         "claims to have played; the level starts fresh");
     EXPECT_LT(game->engine().time_base().frame, 60 * 8) << "the replay stopped at the clock";
+}
+
+// A run long enough to hold a checkpoint, with the journal since it; what each checkpoint that
+// does not fit the scene says, and the level then starts fresh with the best times kept.
+TEST(Resume, ACheckpointTheSceneRefusesStartsTheLevelFreshAndKeepsTheBestTimes) {
+    std::string stored;
+    ASSERT_TRUE(play_on(&stored,
+                        "scene castle_first\npress Close_Instruction_Panel\n"
+                        "tap Ladder_Obj\nwait 12\ntap at 1500 1000\nwait 1\nquit\n")
+                    .ok());
+    const std::size_t at = stored.find("\"checkpoint\"");
+    ASSERT_NE(at, std::string::npos) << "twelve seconds of play are kept as a checkpoint";
+    const std::string kept = R"("levels":{"park":{"best_time":80.0,"escaped":true}})";
+    stored.replace(stored.find("\"levels\":{}"), 11, kept);
+    {
+        auto game = game_over(&stored);
+        std::string error;
+        ASSERT_TRUE(game->progress().resume("castle_first", error)) << error;
+        EXPECT_FALSE(game->engine().scene()->find("Ladder_Obj")->active_self());
+    }
+    using json = nlohmann::json;
+    struct Case {
+        const char* what;
+        std::function<void(json& state)> change;  // of the checkpoint's state
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a name the scene lacks",
+         [](json& s) { s["objects"]["Ladder_Gone"] = s["objects"]["Ladder_Obj"]; },
+         "its checkpoint does not fit: objects/Ladder_Gone: the scene has no such thing"},
+        {"a flag that is not a flag", [](json& s) { s["objects"]["Ladder_Obj"]["shown"] = 3; },
+         "its checkpoint does not fit: objects/Ladder_Obj/shown: not true or false"},
+        {"a time scale of 100", [](json& s) { s["engine"]["time_scale"] = 100; },
+         "its checkpoint does not fit: engine/time_scale: out of range (100)"},
+        {"a frame count of 2^30", [](json& s) { s["engine"]["frame"] = 1 << 30; },
+         "its checkpoint does not fit: engine/frame: out of range (1073741824)"},
+        {"a delayed call on what the scene lacks",
+         [](json& s) {
+             auto& delayed = s["engine"]["delayed"];
+             delayed.insert(delayed.begin(), json{{"due", 1},
+                                                  {"seq", 0},
+                                                  {"kind", 0},
+                                                  {"target", "Nowhere/0"},
+                                                  {"operation", "fadeIN"},
+                                                  {"object", ""},
+                                                  {"repeats", 1}});
+         },
+         "its checkpoint does not fit: engine/delayed[0]/target: names Nowhere/0, which the "
+         "scene lacks"},
+        {"a million delayed calls",
+         [](json& s) {
+             s["engine"]["delayed"] = json::array();
+             s["engine"]["delayed"].get_ref<json::array_t&>().resize(1000000, json::object());
+         },
+         "its checkpoint is longer than a checkpoint can be"},
+        {"another screen at its end", [](json&) {},
+         "it does not come back to the screen it was saved on"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        json doc = json::parse(stored);
+        json& run = doc["runs"]["castle_first"];
+        c.change(run["checkpoint"]["state"]);
+        if (c.message == std::string("it does not come back to the screen it was saved on"))
+            run["screen"] = "0000000000000000";
+        std::string changed = doc.dump();
+        auto game = game_over(&changed);
+        std::string error;
+        EXPECT_FALSE(game->progress().resume("castle_first", error));
+        EXPECT_EQ(error, "progress: the saved run of castle_first is refused: " +
+                             std::string(c.message) + "; the level starts fresh");
+        EXPECT_EQ(game->engine().scene()->name, "castle_first");
+        EXPECT_TRUE(game->engine().scene()->find("InstructiON")->active_self());
+        ASSERT_NE(game->progress().level("park"), nullptr);
+        EXPECT_EQ(game->progress().level("park")->best_time, 80.0);
+        EXPECT_EQ(changed.find("\"checkpoint\""), std::string::npos)
+            << "the refused run is dropped";
+    }
 }
 
 // A key with a name no store takes is left out of the run, so the store still reads back.
