@@ -273,7 +273,7 @@ Main_Script::Main_Script() {
     for (WallSword& sword : wall)
         rules.handlers.push_back({sword.turn_handler, {Run([this, &sword] {
                                       turn(*sword.sword);
-                                      if (!*sword.placed) say("No sword hangs on this ring yet.");
+                                      if (!*sword.placed) say("The empty ring turns.");
                                   })}});
     wall_opens = {Set(Wall_Opened),
                   Animate("Left_Wall_Anim", "Left_Wall_Anim"),

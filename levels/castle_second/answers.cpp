@@ -1,6 +1,8 @@
 // The tower's answers to wrong moves: the chest that stays shut, the main gem tapped too early,
-// and the locks with no button of their own (spheres, battlement banners, window grids), which
-// are answered once the player has left them alone a moment.
+// and the locks with no button of their own (spheres, battlement banners, window grids). Any
+// setting of those may still become the answer with more presses, so a wrong one is never
+// refused: a lock opens when it is right, and the right one left alone a moment with something
+// still missing says so.
 
 #include <algorithm>
 
@@ -10,7 +12,6 @@ namespace ge {
 
 namespace {
 constexpr double kQuietSeconds = 1.2;  // how long a lock is left alone before it answers
-const char* const kNothing = "Nothing happens.";
 }  // namespace
 
 void MainScript_Castle_V2::build_answers() {
@@ -30,33 +31,30 @@ void MainScript_Castle_V2::build_answers() {
     };
     quiet_locks.resize(4);
     quiet_locks[kSpheres] = {
-        .shaken = "Sphere_Flags",
+        .seen = "Sphere_Flags",
         .all_controls = 0xF,
         .set = shown(0),
         .needs = {&Map_Viewed},
         .solved = &Gem_1_Reveal,
-        .wrong = {Refuse("Sphere_Flags", kNothing)},
         .missing = {Say("The flags are set, but something is still missing.")}};
     quiet_locks[kBanners] = {
-        .shaken = "Battlement_Banners",
+        .seen = "Battlement_Banners",
         .all_controls = 0xF,
         .set = shown(1),
         .needs = {&Wood_1_Placed, &Wood_2_Placed, &Wood_3_Placed, &Wood_4_Placed},
         .solved = &Gem_2_Reveal,
-        .wrong = {Refuse("Battlement_Banners", kNothing)},
         .missing = {Say("The banners are set, but something is still missing.")}};
     for (QuietLockIndex side : {kLeftWindow, kRightWindow}) {
         const bool left = side == kLeftWindow;
         const std::string window = left ? "Left_Window" : "Right_Window";
         const std::size_t grid = left ? 0 : 1;
         quiet_locks[side] = {
-            .shaken = window,
+            .seen = window,
             .every_control = false,
             .all_controls = 0x1FF,
             .set = [this, grid] { return grid_solved(grids[grid]); },
             .needs = {grids[grid].pot_placed, grids[grid].flower_floated},
             .solved = grids[grid].stone_revealed,
-            .wrong = {Refuse(window, kNothing)},
             .missing = {Say("The panes are set, but something is still missing.")}};
     }
 }
@@ -68,19 +66,17 @@ void MainScript_Castle_V2::moved(QuietLockIndex lock, int control) {
     q.waiting = true;
 }
 
-// A lock left alone answers once: wrong, or right with something still missing. One that went
-// out of view meanwhile (another room, a panel, a close-up) answers at its next move.
+// A lock left alone at the right setting with something still missing says so, once. One that
+// went out of view meanwhile (another room, a panel, a close-up) answers at its next move.
 void MainScript_Castle_V2::answer_quiet_locks() {
     for (QuietLock& q : quiet_locks) {
         if (!q.waiting || engine().time() - q.last_move < kQuietSeconds) continue;
         if (q.every_control && q.moved != q.all_controls) continue;
         q.waiting = false;
         const bool in_view =
-            q.shaken->active_in_hierarchy() && !Zoom_Window_Call && activeWindowCount == 0;
-        if (*q.solved || !in_view) continue;
-        if (!q.set())
-            apply(q.wrong);
-        else if (!std::all_of(q.needs.begin(), q.needs.end(), [](const bool* f) { return *f; }))
+            q.seen->active_in_hierarchy() && !Zoom_Window_Call && activeWindowCount == 0;
+        if (*q.solved || !in_view || !q.set()) continue;
+        if (!std::all_of(q.needs.begin(), q.needs.end(), [](const bool* f) { return *f; }))
             apply(q.missing);
     }
 }

@@ -140,17 +140,16 @@ class MainScript_Castle_V2 : public LevelController {
     std::vector<PanelProp> panel_props;
     std::vector<Reveal> reveals;
 
-    // A lock with no button of its own, answered once the player has left it alone a moment:
-    // a setting that does not open it is refused, the right one with something still missing
-    // says so. Only while it is on screen.
+    // A lock with no button of its own: it opens when it is right, and the right setting left
+    // alone a moment with something still missing says so, only while it is on screen. A wrong
+    // setting is never refused: more presses may still make it right.
     struct QuietLock {
-        Named<SceneObject> shaken{};       // what was checked; answered only while it is shown
+        Named<SceneObject> seen{};         // the lock; answered only while it is shown
         bool every_control = true;         // answered only once each control has been moved
         unsigned all_controls = 0;         // one bit per control
         std::function<bool()> set{};       // the controls show the answer
         std::vector<const bool*> needs{};  // what else the answer needs
         const bool* solved = nullptr;
-        Steps wrong{};
         Steps missing{};
         unsigned moved = 0;  // controls moved so far
         double last_move = 0.0;

@@ -165,8 +165,7 @@ void MainScript_Castle_V2::name_rows() {
                          &chest_not_yet, &chest_empty, &main_gem_not_yet})
         need(*steps);
     for (QuietLock& q : quiet_locks) {
-        need(q.shaken);
-        need(q.wrong);
+        need(q.seen);
         need(q.missing);
     }
 }

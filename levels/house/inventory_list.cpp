@@ -88,8 +88,7 @@ inventory_List::inventory_List() {
     PlacementRow hammer = place(
         "hammer_icon", "ph_1",
         {Animate("Wooden_Box_Anim_Controler", "Wooden_Box_Animation"), Play("nail_pull_sound"),
-         Run([this] { engine().remove_later(*nail_pull_sound, 2.0); }), Later("Photo_Frame", 2.4),
-         Show("Wood_Box_Room_Open")},
+         Run([this] { engine().remove_later(*nail_pull_sound, 2.0); }), Later("Photo_Frame", 2.4)},
         "Hammar_placed", "hammer_Icon");
     hammer.when = active(Wooden_Box_Anim_Controler);
     PlacementRow coin = place("coin_icon", "ph_2",
@@ -257,7 +256,8 @@ inventory_List::inventory_List() {
         {.handler = "Drag__Sound", .steps = {Play("Drag_Sound")}},
         {.handler = "Wrong__Sound", .steps = {Play("Wrong_Sound")}},
         {.handler = "Instruction_Close", .steps = {Hide("Instruction_Panel")}},
-        {.handler = "Photo_Frame", .steps = {Show("Photo_Frame_Obj")}},
+        // The box in the room shows open, with the frame in it, when the frame appears.
+        {.handler = "Photo_Frame", .steps = {Show("Photo_Frame_Obj"), Show("Wood_Box_Room_Open")}},
         {.handler = "Locked_Door", .steps = {Say("The door is locked.")}},
     };
 

@@ -81,14 +81,14 @@ Park_Main_Script::Park_Main_Script() {
          .notice = false},
     };
 
-    // Each later dollar takes the place of the one before. The sound comes before the refill,
-    // which ends the handler while the bar is not full.
+    // Each later dollar takes the place of the one before. The sound comes after the refill,
+    // which ends the handler while the bar is not full: it plays only with the bar full.
     auto trade = [this, dollar_gone](const char* offered, const char* given_back,
                                      Field<UiImage>& taken) {
         Steps steps = {Hide(offered)};
         steps.insert(steps.end(), dollar_gone.begin(), dollar_gone.end());
         steps.insert(steps.end(), {Unlist(given_back), Run([this, &taken] { pickup(taken.get()); }),
-                                   Play("Pickup_Audio"), Call("add_Sprite")});
+                                   Call("add_Sprite"), Play("Pickup_Audio")});
         return steps;
     };
 

@@ -105,16 +105,20 @@ TEST_F(SwordWall, TheOpenedWallsSlideAsideAndTheWheelTurns) {
     EXPECT_EQ(object("Ship_Sheel_Button").rotation(), 0.0);  // two whole turns
 }
 
-// A turn of an empty ring says that no sword hangs there; with its sword it just turns.
-TEST_F(SwordWall, TurningAnEmptyRingSaysSo) {
+// A turn of an empty ring turns it and says so, not as a refusal: the sword hung there later
+// shows the turn. With its sword it just turns.
+TEST_F(SwordWall, TurningAnEmptyRingSaysItTurns) {
     take({"Sword_1_Pickup"});
     run("Goto_Upstair_BG");
     frames(200);
+    const double before = object("Blue_Sword").rotation();
     run("Blue_Sword_Rotation");
     frames(10);
     ASSERT_TRUE(shown("Notification_"));
-    EXPECT_EQ(text("Intract_Text"), "No sword hangs on this ring yet.");
+    EXPECT_EQ(text("Intract_Text"), "The empty ring turns.");
     drag_slot_to(1, "Sword_PlaceHolder_1");
+    ASSERT_TRUE(shown("Blue_Sword"));
+    EXPECT_EQ(object("Blue_Sword").rotation(), std::fmod(before + 270.0, 360.0));
     object("Intract_Text").get<TextLabel>()->text.clear();
     run("Blue_Sword_Rotation");
     frames(10);

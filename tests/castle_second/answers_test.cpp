@@ -310,9 +310,10 @@ TEST_F(TowerAnswers, AWrongChestIsShakenAndAnEmptyOneSaysSo) {
     EXPECT_EQ(notice(), "The chest is empty.");
 }
 
-// The spheres, the banners and the windows have no button: left alone a moment, a wrong setting
-// is refused, and the right one says what is still missing.
-TEST_F(TowerAnswers, LocksWithoutAButtonAnswerOnceLeftAlone) {
+// The spheres, the banners and the windows have no button, and any setting may still become the
+// answer with more presses: left alone a moment, a wrong setting is not refused (no sound, no
+// shake, no line), and the right one says what is still missing.
+TEST_F(TowerAnswers, LocksWithoutAButtonRefuseNoSettingAndSayWhatIsMissing) {
     struct Case {
         const char* name;
         const char* room;
@@ -326,8 +327,8 @@ TEST_F(TowerAnswers, LocksWithoutAButtonAnswerOnceLeftAlone) {
          "Goto_2nd_BG",
          {"Yellow_Flag_", "Green_Flag", "Blue_Flag", "Red_Flag"},
          "Sphere_Flags",
-         "Nothing happens.",
-         true},
+         nullptr,
+         false},
         {"three spheres turned",
          "Goto_2nd_BG",
          {"Yellow_Flag_", "Green_Flag", "Blue_Flag"},
@@ -338,9 +339,9 @@ TEST_F(TowerAnswers, LocksWithoutAButtonAnswerOnceLeftAlone) {
          "Goto_8th_BG",
          {"Yellow_Flag__Wood", "Green_Flag__Wood", "Blue_Flag__Wood", "Red_Flag__Wood"},
          "Battlement_Banners",
-         "Nothing happens.",
-         true},
-        {"one pane shut", "Goto_7th_BG", {"Left_Wind_B1"}, "Left_Window", "Nothing happens.", true},
+         nullptr,
+         false},
+        {"one pane shut", "Goto_7th_BG", {"Left_Wind_B1"}, "Left_Window", nullptr, false},
         {"the right panes before the water",
          "Goto_7th_BG",
          {"Right_Wind_B2", "Right_Wind_B5"},
@@ -363,7 +364,7 @@ TEST_F(TowerAnswers, LocksWithoutAButtonAnswerOnceLeftAlone) {
         seconds(0.5);
         EXPECT_EQ(notice(), c.line ? c.line : "(no notice)");
         EXPECT_EQ(refused(), c.refusal);
-        if (c.refusal) EXPECT_TRUE(shaking(c.shaken));
+        EXPECT_EQ(shaking(c.shaken), c.refusal);
     }
 }
 

@@ -103,7 +103,11 @@ TEST_F(HouseRooms, TheBoxStandsOpenWithItsFrameAndTheScaleCarriesTheSack) {
     take("Hammar_Picked_Up", "hammer_Icon");
     run("Wodden_Box_Button");
     drag_to("hammer_icon", "ph_1");
-    game.seconds(2.5);
+    // The room shows the box open, with the frame in it, only once the frame is there.
+    for (double t = 0; t < 2.5; t += 0.1) {
+        game.seconds(0.1);
+        EXPECT_EQ(shown("Wood_Box_Room_Frame"), object("Photo_Frame_Obj").active_self()) << t;
+    }
     run("Zoom_Window_Exit");
     EXPECT_TRUE(shown("Wood_Box_Room_Open"));
     EXPECT_TRUE(shown("Wood_Box_Room_Frame"));
