@@ -9,9 +9,7 @@ std::vector<TapLine> castle_second_tap_lines() {
         {.handler = "Pillar_Tap", .line = "A stone pillar with a hollow at its foot."},
         {.handler = "Hole_Tap", .line = "Daylight comes in through the hole."},
         {.handler = "Broken_Barrel_Tap", .line = "Only splinters are left of the barrel."},
-        {.handler = "Wheel_Socket_Tap", .line = "An axle sticks out of the wall."},
-        {.handler = "Yellow_Stone_Tap", .line = "A yellow stone set in the altar."},
-        {.handler = "Red_Stone_Tap", .line = "A red stone set in the altar."},
+        {.handler = "Wheel_Socket_Tap", .line = "An axle in the wall, for a wheel."},
     };
 }
 

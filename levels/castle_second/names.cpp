@@ -30,6 +30,7 @@ std::vector<NameRow> castle_second_names() {
         {.object = "First_Door_Closed", .name = "Wooden door"},
         {.object = "First_Room_Next_Button", .name = "Go through the wooden door"},
         {.object = "Barrel_Whole", .name = "Barrel"},
+        {.object = "Barrel_Break", .name = "Broken barrel"},
         {.object = "Brazier_1", .name = "Left brazier"},
         {.object = "Brazier_2", .name = "Middle brazier"},
         {.object = "Brazier_3", .name = "Right brazier"},
@@ -68,6 +69,10 @@ std::vector<NameRow> castle_second_names() {
         // The cellar.
         {.object = "Sack_Whole", .name = "Sack on a rope"},
         {.object = "Sack_Rope", .name = "Rope of the sack"},
+        {.object = "hole_1", .name = "Light hole 1 in the wall"},
+        {.object = "hole_2", .name = "Light hole 2 in the wall"},
+        {.object = "hole_3", .name = "Light hole 3 in the wall"},
+        {.object = "hole_4", .name = "Light hole 4 in the wall"},
         {.object = "Seed_Bowl_Obj", .name = "Bowl of seeds"},
         {.object = "Pot_Obj", .name = "Jug"},
         {.object = "Wood_1_Obj", .name = "Plank in the cellar"},
