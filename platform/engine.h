@@ -213,8 +213,10 @@ class Engine {
     static constexpr float kDragThreshold = 8.0f;
 
     // ---- keyboard focus (focus.cpp) ----
-    // Tab, Shift+Tab and the arrows move it, Enter and Space tap or hold, Escape puts a held item
-    // back or closes what is open; key_down hands those keys here at once.
+    // Tab, Shift+Tab and the arrows move it, Enter and Space tap or hold (a slot whose item
+    // drags is held; Enter on a place lets it go there as a drag would; Enter on the held slot
+    // taps it, as a tap on the slot does), Escape puts a held item back or closes what is open;
+    // key_down hands those keys here at once.
     // What the screen offers the keyboard now, in focus order: the roots in the order they draw,
     // each root's objects in reading order; a held item adds the places it can be let go.
     std::vector<FocusItem> focus_items() const;

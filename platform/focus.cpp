@@ -217,7 +217,8 @@ void Engine::activate_focus() {
     const bool holdable = std::any_of(helpers.begin(), helpers.end(),
                                       [&](FocusHelper* h) { return h->holdable(target); });
     if (held_ == &target) {
-        held_ = nullptr;  // Enter on the held item puts it back
+        held_ = nullptr;  // Enter on the held item puts it back and taps it (what it shows)
+        tap_object(target);
     } else if (holdable) {
         held_ = &target;
     } else if (held_) {

@@ -74,7 +74,7 @@ Runner::Outcome Runner::check(const Condition& c) {
     bool names_object = c.kind == Kind::shown || c.kind == Kind::hidden ||
                         c.kind == Kind::interactable || c.kind == Kind::text ||
                         c.kind == Kind::sprite || c.kind == Kind::angle || c.kind == Kind::tint ||
-                        c.kind == Kind::focused;
+                        (c.kind == Kind::focused && !c.name.empty());
     if (names_object) {
         object = scene ? find_object(*scene, c.name) : nullptr;
         // A missing object fails the condition, negated or not: a misspelt name never passes.
@@ -185,8 +185,21 @@ Runner::Outcome Runner::check(const Condition& c) {
             f.found = "time-scale " + number_text(engine_->time_scale());
             break;
         case Kind::focused: {
+            // The ring's object while the screen offers it: Enter reaches it.
             const SceneObject* focused = engine_->focused();
-            f.holds = focused == object;
+            const std::vector<FocusItem> offered = engine_->focus_items();
+            if (std::none_of(offered.begin(), offered.end(),
+                             [&](const FocusItem& i) { return i.object == focused; }))
+                focused = nullptr;
+            if (object) {  // the object, or a part of it that takes its taps
+                f.holds = focused && (focused == object || focused->is_descendant_of(*object));
+            } else {  // the slot that shows the sprite
+                const std::vector<UiImage*> slots =
+                    scene ? bar_slots(*scene) : std::vector<UiImage*>{};
+                f.holds = std::any_of(slots.begin(), slots.end(), [&](const UiImage* slot) {
+                    return &slot->object() == focused && text_matches(c.text, slot_shows(*slot));
+                });
+            }
             f.found = focused ? "focus on " + script_name(*focused) : "no focus";
             break;
         }

@@ -36,7 +36,7 @@ struct Condition {
         time_scale,
         tint,
         sound,    // a clip asked to play since the last acting line began
-        focused,  // the object under the keyboard's focus ring
+        focused,  // the object under the keyboard's focus ring, or the slot showing a sprite
         held,     // the sprite shown by the slot the keyboard holds
         answered  // a shake or a line shown since the last acting line began
     };

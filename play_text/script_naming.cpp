@@ -72,7 +72,8 @@ std::string describe(const Condition& c) {
             out += "time-scale " + number_text(c.number);
             break;
         case Kind::focused:
-            out += "focused " + quoted_if_needed(c.name);
+            out += c.name.empty() ? "focused slot " + in_quotes(c.text)
+                                  : "focused " + quoted_if_needed(c.name);
             break;
         case Kind::held:
             out += "held " + in_quotes(c.text);

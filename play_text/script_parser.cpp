@@ -181,8 +181,15 @@ Condition parse_condition(Words& words) {
         case ConditionKind::shown:
         case ConditionKind::hidden:
         case ConditionKind::interactable:
-        case ConditionKind::focused:
             c.name = words.name("object name");
+            break;
+        case ConditionKind::focused:  // an object, or `slot SPRITE`: the slot showing it
+            if (words.at("slot")) {
+                words.take("slot");
+                c.text = words.name("sprite name of the slot");
+            } else {
+                c.name = words.name("object name");
+            }
             break;
         case ConditionKind::held:
             c.text = words.name("sprite name");
