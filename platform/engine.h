@@ -173,7 +173,8 @@ class Engine {
     // returns true (finished). It ends with its owner.
     void start_routine(Component& owner, std::function<bool()> step);
 
-    // Runs a binding list; each call is its own entry point.
+    // Runs a binding list as one entry point: a handler ended on the way (end_handler) skips
+    // the rest of the list, as it would the rest of one handler.
     void run(const Bindings& bindings);
     // Runs a named operation at once, as an entry point.
     bool call(Component& target, std::string_view operation, const Argument& argument = {});
