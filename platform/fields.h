@@ -79,19 +79,10 @@ class Field : public FieldBase {
                     std::is_same_v<T, SceneObject> ? Kind::object : Kind::component, optional) {}
 
     bool wire(SceneObject* target) override {
-        if constexpr (std::is_same_v<T, SceneObject>) {
-            ptr_ = target;
-        } else {
-            ptr_ = target ? target->template get<T>() : nullptr;
-        }
+        ptr_ = component_of<T>(target);
         return ptr_ != nullptr;
     }
-    std::string_view type() const override {
-        if constexpr (std::is_same_v<T, SceneObject>)
-            return {};
-        else
-            return T::kTypeName;
-    }
+    std::string_view type() const override { return component_type_name<T>(); }
 
     void sync_state(StateIo& io) override { io.value(name(), ptr_); }
 

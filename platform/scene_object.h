@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "component.h"
@@ -109,6 +111,24 @@ class SceneObject {
     double rotation_ = 0.0;
     std::vector<std::unique_ptr<Component>> components_;
 };
+
+// What a field or a row that names an object takes from it: the object itself for SceneObject,
+// else its first component of type T; nullptr when there is no object or no such component.
+template <class T>
+T* component_of(SceneObject* object) {
+    if constexpr (std::is_same_v<T, SceneObject>)
+        return object;
+    else
+        return object ? object->template get<T>() : nullptr;
+}
+// The component type T as messages name it ("UiImage"); empty for a plain object.
+template <class T>
+std::string_view component_type_name() {
+    if constexpr (std::is_same_v<T, SceneObject>)
+        return {};
+    else
+        return T::kTypeName;
+}
 
 class TextLabel;
 // The caption of a button: the first text label on its object or among its shown descendants.

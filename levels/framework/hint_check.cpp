@@ -108,16 +108,10 @@ class ActionNames {
 template <class T>
 std::string wire_from(const Scene& scene, Named<T>& use) {
     SceneObject* o = scene.find(use.name);
-    if constexpr (std::is_same_v<T, SceneObject>)
-        use.ptr = o;
-    else
-        use.ptr = o ? o->template get<T>() : nullptr;
+    use.ptr = component_of<T>(o);
     if (use.ptr) return {};
     if (!o) return "no object named " + play::quoted_if_needed(use.name);
-    if constexpr (std::is_same_v<T, SceneObject>)
-        return {};
-    else
-        return play::quoted_if_needed(use.name) + " has no " + std::string(T::kTypeName);
+    return play::quoted_if_needed(use.name) + " has no " + std::string(component_type_name<T>());
 }
 
 // A hint's drag of an item goes onto one of that item's drop targets: its placeholder or one of

@@ -73,11 +73,7 @@ class InventoryBar : public Component {
     // Wires a name given to a row after the scene was loaded.
     template <class T>
     void wire(Named<T>& use) {
-        SceneObject* o = use.name.empty() ? nullptr : engine().scene()->find(use.name);
-        if constexpr (std::is_same_v<T, SceneObject>)
-            use.ptr = o;
-        else
-            use.ptr = o ? o->template get<T>() : nullptr;
+        use.ptr = component_of<T>(use.name.empty() ? nullptr : engine().scene()->find(use.name));
     }
 
     LevelRules rules;

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -16,28 +15,20 @@
 
 namespace ge {
 
+// A required field of the name, wired as any field, that hands what it found to every row use.
 template <class T>
-class NamedField : public FieldBase {
+class NamedField : public Field<T> {
   public:
-    NamedField(Component* owner, std::string name)
-        : FieldBase(owner, std::move(name),
-                    std::is_same_v<T, SceneObject> ? Kind::object : Kind::component, false) {}
+    NamedField(Component* owner, std::string name) : Field<T>(owner, std::move(name)) {}
 
     bool wire(SceneObject* target) override {
-        T* found = nullptr;
-        if constexpr (std::is_same_v<T, SceneObject>)
-            found = target;
-        else
-            found = target ? target->template get<T>() : nullptr;
-        for (Named<T>* use : uses) use->ptr = found;
-        return found != nullptr;
+        const bool found = Field<T>::wire(target);
+        for (Named<T>* use : uses) use->ptr = this->get();
+        return found;
     }
-    std::string_view type() const override {
-        if constexpr (std::is_same_v<T, SceneObject>)
-            return {};
-        else
-            return T::kTypeName;
-    }
+    // A row's name stays wired to what the scene gave it: no state to keep, and a field of the
+    // controller may have the same name.
+    void sync_state(StateIo&) override {}
 
     std::vector<Named<T>*> uses;
 };
