@@ -5,7 +5,8 @@
 //                                         the service worker
 //   escape_core.HASH.js/.wasm, soundgen.HASH.js/.wasm
 //   content/data.HASH.json                every scene file, the settings and the sound recipes
-//   content/sprites/SCENE.HASH.json       per scene of the build index, every sprite it names,
+//   content/sprites/SCENE.HASH.json       per scene of the build index (but the test fixture,
+//                                         which players never see), every sprite it names,
 //                                         minified; content/sprites/extra.HASH.json the rest
 //   content/fonts/DejaVuSans.HASH.woff2   the font, with the characters the game can show
 //   icon*.HASH.*
@@ -87,8 +88,12 @@ function subset_font(ttf) {
   }
 }
 
-// The content files the core reads, by their name under content/.
-function data_files(content) {
+// The framework's test fixture: a scene for the tests, not for players, so not in the site.
+const TEST_ONLY = new Set(['fixture']);
+
+// The content files the core reads, by their name under content/, without the test fixture's
+// scene and its entry in the build index.
+function data_files(content, test_files) {
   const files = {};
   const walk = (rel) => {
     for (const e of fs.readdirSync(path.join(content, rel), { withFileTypes: true })) {
@@ -100,6 +105,15 @@ function data_files(content) {
   walk('scenes');
   for (const f of ['settings.json', 'sounds/sounds.json'])
     if (fs.existsSync(path.join(content, f))) files[f] = read(path.join(content, f)).toString('utf8');
+  for (const f of test_files) delete files[`scenes/${f}`];
+  const index = 'scenes/build_index.json';
+  if (test_files.length && files[index] !== undefined) {
+    try {
+      const entries = JSON.parse(files[index]);
+      if (Array.isArray(entries))
+        files[index] = JSON.stringify(entries.filter((e) => !(e && test_files.includes(e.file))));
+    } catch (_) { /* the core reports a build index that does not parse */ }
+  }
   return Object.fromEntries(Object.entries(files).sort(([a], [b]) => a.localeCompare(b)));
 }
 
@@ -127,12 +141,20 @@ function make_site(inputs) {
   const site = new Site(out);
 
   const sprite_dir = path.join(content, 'sprites');
-  const sprite_names = (fs.existsSync(sprite_dir) ? fs.readdirSync(sprite_dir) : [])
+  const all_sprites = (fs.existsSync(sprite_dir) ? fs.readdirSync(sprite_dir) : [])
     .filter((f) => f.endsWith('.svg')).map((f) => f.slice(0, -4)).sort();
-  const svgs = new Map(sprite_names.map((n) => [n, minify_svg(read(path.join(sprite_dir, n + '.svg')).toString('utf8'))]));
-  const data = data_files(content);
-  const clips = clips_of(data['sounds/sounds.json'] || '');
-  const { scenes, problems } = scene_names(content, sprite_names, clips.map((c) => c.name));
+  const svgs = new Map(all_sprites.map((n) => [n, minify_svg(read(path.join(sprite_dir, n + '.svg')).toString('utf8'))]));
+  const clips_text = fs.existsSync(path.join(content, 'sounds/sounds.json'))
+    ? read(path.join(content, 'sounds/sounds.json')).toString('utf8') : '';
+  const clips = clips_of(clips_text);
+  const named_by = scene_names(content, all_sprites, clips.map((c) => c.name));
+  const problems = named_by.problems;
+  const scenes = named_by.scenes.filter((s) => !TEST_ONLY.has(s.name));
+  const players_see = new Set(scenes.flatMap((s) => s.sprites));
+  const test_sprites = new Set(named_by.scenes.filter((s) => TEST_ONLY.has(s.name))
+    .flatMap((s) => s.sprites).filter((n) => !players_see.has(n)));
+  const sprite_names = all_sprites.filter((n) => !test_sprites.has(n));
+  const data = data_files(content, named_by.scenes.filter((s) => TEST_ONLY.has(s.name)).map((s) => s.file));
 
   const json = (value) => Buffer.from(JSON.stringify(value));
   const pack = (names) => Object.fromEntries(names.map((n) => [n, svgs.get(n)]));

@@ -1,16 +1,10 @@
-// The core's C functions, wrapped for the page. Its wasm is compiled while it downloads, and
-// checked against its hash meanwhile: a core of another build is never started.
+// The core's C functions, wrapped for the page. Its wasm is fetched checked against its hash:
+// a core of another build is never started.
 
-import { check } from './site.js';
+import { fetch_response } from './site.js';
 
 function instantiate(file, imports, receive, failed) {
-  const response = fetch(file.url).then((r) => {
-    if (!r.ok) throw new Error(`${file.url}: ${r.status} ${r.statusText || 'not found'}`);
-    return r;
-  });
-  const checked = response.then((r) => r.clone().arrayBuffer()).then((bytes) => check(file, bytes));
-  const compiled = response.then((r) => WebAssembly.instantiateStreaming(r, imports));
-  Promise.all([compiled, checked]).then(([result]) => receive(result.instance), failed);
+  WebAssembly.instantiateStreaming(fetch_response(file), imports).then((result) => receive(result.instance), failed);
   return {};
 }
 

@@ -15,10 +15,11 @@ import { Sound } from './sound.js';
 import { open_store, keep_progress } from './store.js';
 import * as sprites from './sprites.js';
 import { Synth } from './synth.js';
-import { keep_offline } from './offline.js';
+import { keep_offline, keep_offline_when_idle } from './offline.js';
 import { fit, to_client } from './view.js';
 
 const LONGEST_STEP = 0.1;  // seconds: no giant step after a pause or a slow frame
+const HOLD_MS = 2000;      // a new scene waits at most this long for its sprites
 
 // ---- set-up ----
 const canvas = document.getElementById('game');
@@ -73,7 +74,10 @@ async function boot() {
   const font_loaded = step(fetch_checked(index.font).then((bytes) => {
     const font = new FontFace(painter.FONT, bytes);
     document.fonts.add(font);
-    return font.load().then(painter.font_changed);
+    return font.load().then(() => {
+      painter.font_changed();
+      picture.changed();
+    });
   }).catch((error) => report(`${error.message || error}; texts use another font`)), 'font');
   let core;
   let files;
@@ -97,6 +101,25 @@ async function boot() {
   run(core, index, packs, files, store);
 }
 
+// The picture on the canvas: a frame whose draw list and view are those of the last one drawn
+// whole is not drawn again (the canvas keeps it).
+const picture = {
+  items: new Float32Array(0), count: -1, key: '',
+  changed() { this.count = -1; },
+  same(items, count, key) {
+    if (count !== this.count || key !== this.key) return false;
+    for (let i = 0; i < items.length; ++i) if (items[i] !== this.items[i]) return false;
+    return true;
+  },
+  keep(items, count, key, whole) {
+    if (!whole) return this.changed();
+    if (this.items.length < items.length) this.items = new Float32Array(items.length * 2);
+    this.items.set(items);
+    this.count = count;
+    this.key = key;
+  },
+};
+
 // Sprites of a draw list that are not drawable yet.
 function sprites_waiting(core, items, count) {
   const waiting = [];
@@ -113,15 +136,19 @@ function run(core, index, packs, files, store) {
   const RECIPES = 'sounds/sounds.json';
   let synth = null;
   let scene = null;  // the scene on screen, as last seen
+  const levels = new Set(index.scenes.slice(2).map((s) => s.name));
+  // True when the scene on screen is another than last seen.
   const scene_changed = () => {
     const now = core.scene();
-    if (now === scene) return;
+    if (now === scene) return false;
     scene = now;
+    if (levels.has(scene)) keep_offline(index);  // the first level started
     page.scene_loads.push({ frame: page.frame_work.length, at: performance.now(), scene });
     if (page.scene_loads.length > 1000) page.scene_loads.splice(0, 500);
     packs.show(scene);
     const s = packs.scenes.get(scene);
     if (synth && s) synth.prefer(s.sounds);
+    return true;
   };
   let last = null;  // time of the last frame; null: the next one is a plain 1/60 s
   document.addEventListener('visibilitychange', () => { last = null; });
@@ -215,6 +242,7 @@ function run(core, index, packs, files, store) {
   // The first frame shows once its sprites are drawable (or after 2 s); the game does not move
   // before. Then the other sprites and the sounds load.
   let shown = false;
+  let hold_until = 0;  // a new scene's first picture waits until then for its sprites
   let stopped = false;  // the core failed: the last frame stays on screen
   const show_by = performance.now() + 2000;
   const gesture = () => {
@@ -247,8 +275,15 @@ function run(core, index, packs, files, store) {
         if (s) synth.prefer(s.sounds);
         page.synth = synth;
       }
-      packs.background();
-      keep_offline(index);
+      keep_offline_when_idle(index, packs.background().then(() => sprites.all_decoded()));
+    }
+    // A new scene is shown once its sprites are drawable: until then the last picture stays
+    // (the loading screen) and the game waits.
+    if (hold_until) {
+      const { items, count } = core.items();
+      if (sprites_waiting(core, items, count).length && performance.now() < hold_until) return;
+      hold_until = 0;
+      last = null;
     }
     // ---- update ----
     if (upright.matches) {  // the "turn your phone" screen is up: the game waits
@@ -266,7 +301,7 @@ function run(core, index, packs, files, store) {
         act(core.events());
       }
       keep_progress(core, store);
-      scene_changed();
+      if (scene_changed()) hold_until = performance.now() + HOLD_MS;
       access.update();
     } catch (error) {  // the page stays, showing what it last drew
       stopped = true;
@@ -280,8 +315,16 @@ function run(core, index, packs, files, store) {
 
     // ---- draw ----
     const { items, count } = core.items();
-    painter.draw(ctx, items, count, core.fields, (n) => core.string(n), view, ratio);
-    cursor.draw(ctx, pointer.mouse && to_client(view, pointer.mouse.x, pointer.mouse.y), ratio);
+    const mouse = pointer.mouse && to_client(view, pointer.mouse.x, pointer.mouse.y);
+    const key = `${canvas.width}x${canvas.height} ${view.x},${view.y},${view.scale} ${ratio} ` +
+                `${cursor.by_hand ? cursor.sprite : ''} ${mouse && cursor.by_hand ? `${mouse.x},${mouse.y}` : ''}`;
+    if (hold_until && sprites_waiting(core, items, count).length) {
+      // the scene came in this frame: the last picture stays until its sprites are drawable
+    } else if (!picture.same(items, count, key)) {
+      const whole = painter.draw(ctx, items, count, core.fields, (n) => core.string(n), view, ratio);
+      cursor.draw(ctx, mouse, ratio);
+      picture.keep(items, count, key, whole);
+    }
     page.frame_work.push(performance.now() - started);
     if (page.frame_work.length > 20000) page.frame_work.splice(0, 10000);
     if (page.frame_gaps.length > 20000) page.frame_gaps.splice(0, 10000);

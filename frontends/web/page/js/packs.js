@@ -25,7 +25,7 @@ export class Packs {
     return s ? s.sprites : null;
   }
 
-  // Fetches a pack once; its sprites start decoding as soon as it is here.
+  // Fetches a pack once; its sprites are decoded when drawn or in idle time.
   want(file) {
     if (!file) return Promise.resolve(null);
     let loading = this.loading.get(file.url);
@@ -52,10 +52,12 @@ export class Packs {
     return loading;
   }
 
-  // The scene on screen changed: its pack first.
+  // The scene on screen changed: its pack first, and its sprites decoded first in idle time.
   show(scene) {
     this.scene = scene;
-    this.want(this.pack_of(scene));
+    this.want(this.pack_of(scene)).then((names) => {
+      if (names && this.scene === scene) sprites.prefer([...names]);
+    });
   }
 
   // Every other pack, one after the other, the scenes in build index order and then the rest.

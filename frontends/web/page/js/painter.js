@@ -66,6 +66,7 @@ function colour(r, g, b, a) {
 
 // `items`: the core's floats, `fields` per item; `string(n)`: its string table.
 // `view`: the fitted game area in CSS pixels; `ratio`: device pixels per CSS pixel.
+// False when a sprite could not be drawn yet.
 export function draw(ctx, items, count, fields, string, view, ratio) {
   const canvas = ctx.canvas;
   ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -78,6 +79,7 @@ export function draw(ctx, items, count, fields, string, view, ratio) {
   ctx.beginPath();
   ctx.rect(0, 0, CANVAS_WIDTH, CANVAS_HEIGHT);
   ctx.clip();
+  let whole = true;
   for (let i = 0; i < count; ++i) {
     const o = i * fields;
     const kind = items[o], x = items[o + 1], y = items[o + 2], w = items[o + 3], h = items[o + 4];
@@ -93,8 +95,10 @@ export function draw(ctx, items, count, fields, string, view, ratio) {
     }
     ctx.globalAlpha = a;
     if (kind === SPRITE) {
-      const image = sprites.copy(string(items[o + 12]), w * unit, h * unit, r, g, b);
+      const name = string(items[o + 12]);
+      const image = sprites.copy(name, w * unit, h * unit, r, g, b);
       if (image) ctx.drawImage(image, x, y, w, h);
+      else if (!sprites.load(name).failed) whole = false;
     } else if (kind === TEXT) {
       draw_text(ctx, string(items[o + 12]), x, y, w, h, items[o + 10], items[o + 11],
                 colour(r, g, b, 1));
@@ -108,6 +112,7 @@ export function draw(ctx, items, count, fields, string, view, ratio) {
     if (turned) ctx.restore();
   }
   ctx.restore();
+  return whole;
 }
 
 function draw_text(ctx, text, x, y, w, h, size, align, fill) {

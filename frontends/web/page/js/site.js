@@ -1,6 +1,7 @@
 // The site as this build wrote it: the index in the page (every file's content-hashed name and
 // hash, the scenes with their sprite packs and sounds), and fetching a file of it checked
-// against its hash, so a file of another build or a damaged one is never used.
+// against its hash by the browser (`fetch` with `integrity`), so a file of another build or a
+// damaged one is never used.
 
 import { report } from './problems.js';
 
@@ -18,32 +19,25 @@ export function site() {
   return index;
 }
 
-function base64(bytes) {
-  let text = '';
-  const view = new Uint8Array(bytes);
-  for (let i = 0; i < view.length; i += 0x8000) text += String.fromCharCode(...view.subarray(i, i + 0x8000));
-  return btoa(text);
-}
+// The integrity string of a file of the index: the browser checks the bytes against it.
+export const integrity = (file) => `sha256-${file.sha256}`;
 
-// Throws, naming the file, when the bytes are not the ones the index names.
-export async function check(file, bytes) {
-  if (!crypto.subtle) return;  // not a secure context: nothing to check with
-  const digest = base64(await crypto.subtle.digest('SHA-256', bytes));
-  if (digest !== file.sha256) throw new Error(`${file.url}: does not match its hash (sha256 ${digest}, the index names ${file.sha256})`);
+// The file as fetched with its hash given to the browser, which refuses other bytes: a
+// response only when it is the file the index names; throws naming the file.
+export async function fetch_response(file) {
+  let response;
+  try {
+    response = await fetch(file.url, { integrity: integrity(file) });
+  } catch (error) {
+    throw new Error(`${file.url}: cannot be loaded or does not match its hash (${error.message})`);
+  }
+  if (!response.ok) throw new Error(`${file.url}: ${response.status} ${response.statusText || 'not found'}`);
+  return response;
 }
 
 // The file's bytes once checked; throws naming the file.
 export async function fetch_checked(file) {
-  let response;
-  try {
-    response = await fetch(file.url);
-  } catch (error) {
-    throw new Error(`${file.url}: cannot be loaded (${error.message})`);
-  }
-  if (!response.ok) throw new Error(`${file.url}: ${response.status} ${response.statusText || 'not found'}`);
-  const bytes = await response.arrayBuffer();
-  await check(file, bytes);
-  return bytes;
+  return (await fetch_response(file)).arrayBuffer();
 }
 
 // A JSON file of the site, checked; throws naming the file.

@@ -1,17 +1,27 @@
-// Sprites from the SVGs of the site's sprite packs, rasterised at the size they are drawn (in
-// steps, so a moving size does not make a new copy each frame) and kept per size and tint: a
-// canvas has no tinted drawing, so a tinted copy is made once and reused. The least recently
-// used copies go when the cache grows past its budget. A sprite asked for before its pack has
-// come is not drawable yet; `on_unknown(name)` hears of it.
+// Sprites from the SVGs of the site's sprite packs, made drawable when they are needed: a pack's
+// SVG texts are only kept when it comes; a sprite is decoded when a frame draws it, and the
+// others in idle time, a few at a time (the scene on screen's first, then in the order their
+// packs came), so no single task of the page decodes a pack at once. A decoded sprite is
+// rasterised at the size it is drawn (in steps, so a moving size does not make a new copy each
+// frame) and kept per size and tint: a canvas has no tinted drawing, so a tinted copy is made
+// once and reused. The least recently used copies go when the cache grows past its budget.
+// A sprite asked for before its pack has come is not drawable yet; `on_unknown(name)` hears of it.
 
 import { report } from './problems.js';
 
 const BUDGET = 48 * 1024 * 1024;  // pixels kept in copies
 const LARGEST = 4096;
+const SLICE_MS = 6;               // longest run of idle decoding starts in one task
+const DECODING_AT_ONCE = 4;       // sprites decoding at a time from idle time
 
-const images = new Map();  // sprite name -> { image, ready, failed }
+const images = new Map();  // sprite name -> { svg, pack, image, ready, failed }
 const copies = new Map();  // key -> canvas, in order of last use
 let pixels = 0;
+let later = [];            // names to decode in idle time, in order
+let decoding = 0;          // idle decodes not finished
+let idle_planned = false;
+let idle_done = null;      // resolves when nothing is left to decode
+let idle_finished = Promise.resolve();
 
 export function raster_size(size) {
   const n = Math.ceil(size);
@@ -29,28 +39,83 @@ export function on_unknown(hook) {
   unknown = hook;
 }
 
-// Starts decoding a sprite's SVG text (from `pack`, named in what is reported); drawing waits
-// until it has been decoded.
-export function add(name, svg, pack) {
-  const known = images.get(name);
-  if (known && !known.failed) return;
+function decoded(name, entry) {
+  for (const f of waiters.get(name) || []) f(entry);
+  waiters.delete(name);
+}
+
+// Starts decoding the sprite's SVG; `done` is called when it has loaded or failed.
+function decode(name, entry, done) {
+  if (entry.image || entry.failed) return false;
   const image = new Image();
-  const entry = { image, ready: false, failed: false };
-  images.set(name, entry);
+  entry.image = image;
   image.decoding = 'async';
-  const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+  const url = URL.createObjectURL(new Blob([entry.svg], { type: 'image/svg+xml' }));
   image.onload = () => {
     entry.ready = true;
+    entry.svg = null;
     URL.revokeObjectURL(url);
-    for (const f of waiters.get(name) || []) f(entry);
-    waiters.delete(name);
+    decoded(name, entry);
+    if (done) done();
   };
   image.onerror = () => {
     entry.failed = true;
+    entry.svg = null;
     URL.revokeObjectURL(url);
-    report(`${pack}: sprite "${name}": not a drawable SVG`);
+    report(`${entry.pack}: sprite "${name}": not a drawable SVG`);
+    if (done) done();
   };
   image.src = url;
+  return true;
+}
+
+const when_idle = window.requestIdleCallback
+  ? (f) => window.requestIdleCallback(f, { timeout: 1000 })
+  : (f) => setTimeout(f, 16);
+
+function plan_idle() {
+  if (idle_planned) return;
+  idle_planned = true;
+  when_idle(idle_slice);
+}
+
+// One slice of idle decoding: a few sprites started, at most SLICE_MS of work.
+function idle_slice() {
+  idle_planned = false;
+  const until = performance.now() + SLICE_MS;
+  while (later.length && decoding < DECODING_AT_ONCE && performance.now() < until) {
+    const name = later.shift();
+    const entry = images.get(name);
+    if (entry && decode(name, entry, () => { --decoding; plan_idle(); })) ++decoding;
+  }
+  if (later.length) {
+    plan_idle();
+  } else if (decoding === 0 && idle_done) {
+    idle_done();
+    idle_done = null;
+  }
+}
+
+// Keeps a sprite's SVG text (from `pack`, named in what is reported); it is decoded when drawn
+// or in idle time.
+export function add(name, svg, pack) {
+  const known = images.get(name);
+  if (known && !known.failed) return;
+  images.set(name, { svg, pack, image: null, ready: false, failed: false });
+  later.push(name);
+  if (!idle_done) idle_finished = new Promise((resolve) => { idle_done = resolve; });
+  plan_idle();
+}
+
+// These sprites (the scene on screen's) are decoded first in idle time.
+export function prefer(names) {
+  const first = new Set(names);
+  later = later.filter((n) => first.has(n)).concat(later.filter((n) => !first.has(n)));
+}
+
+// Resolves when every sprite given so far has been decoded (or failed).
+export function all_decoded() {
+  return idle_finished;
 }
 
 // Calls `f(entry)` once the sprite is drawable: now, or when its pack has come and it has been
@@ -67,13 +132,17 @@ export function when_ready(name, f) {
 
 // A sprite no pack has: not waited for again.
 export function fail(name) {
-  if (!images.has(name)) images.set(name, { ready: false, failed: true });
+  if (!images.has(name)) images.set(name, { svg: null, pack: '', image: null, ready: false, failed: true });
 }
 
-// The sprite's entry ({ ready, failed }); one not given yet is reported to `on_unknown`.
+// The sprite's entry ({ ready, failed }), its decoding started if it was not; one not given yet
+// is reported to `on_unknown`.
 export function load(name) {
   const entry = images.get(name);
-  if (entry) return entry;
+  if (entry) {
+    decode(name, entry, null);
+    return entry;
+  }
   return unknown(name) || WAITING;
 }
 

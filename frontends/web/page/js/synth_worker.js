@@ -9,15 +9,16 @@ let doc = null;
 let api = null;
 let label = '';
 
+// The file's bytes, checked by the browser against the hash the page's index names.
 async function fetch_checked(file) {
-  const response = await fetch(file.url);
-  if (!response.ok) throw new Error(`${file.url}: ${response.status} ${response.statusText || 'not found'}`);
-  const bytes = await response.arrayBuffer();
-  if (self.crypto && crypto.subtle) {
-    const digest = btoa(String.fromCharCode(...new Uint8Array(await crypto.subtle.digest('SHA-256', bytes))));
-    if (digest !== file.sha256) throw new Error(`${file.url}: does not match its hash (sha256 ${digest}, the index names ${file.sha256})`);
+  let response;
+  try {
+    response = await fetch(file.url, { integrity: `sha256-${file.sha256}` });
+  } catch (error) {
+    throw new Error(`${file.url}: cannot be loaded or does not match its hash (${error.message})`);
   }
-  return bytes;
+  if (!response.ok) throw new Error(`${file.url}: ${response.status} ${response.statusText || 'not found'}`);
+  return response.arrayBuffer();
 }
 
 async function start(message) {

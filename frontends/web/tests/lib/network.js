@@ -5,6 +5,7 @@
 'use strict';
 
 const { slow_cpu, long_tasks, play_usable, blocking_between } = require('./tasks');
+const { kept_offline } = require('./kept');
 
 const QUIET = 3000;       // milliseconds without a request in flight: the network is quiet
 const LONGEST = 240000;   // milliseconds a visit may take at most
@@ -55,6 +56,7 @@ async function first_visit(context, url, network, cpu = 1) {
     await page.goto(url, { timeout: LONGEST });
     await page.waitForFunction(() => window.greatEscape && window.greatEscape.timing.first_frame !== undefined,
                                null, { timeout: LONGEST, polling: 50 });
+    const playing = play_usable(page, LONGEST);  // watched while the network settles
     const timing = await page.evaluate(() => window.greatEscape.timing);
     const first_frame = timing.first_frame;
     const started = Date.now();
@@ -65,7 +67,7 @@ async function first_visit(context, url, network, cpu = 1) {
       if (busy) quiet_since = Date.now();
       if (Date.now() - quiet_since >= QUIET || Date.now() - started > LONGEST) break;
     }
-    const play = await play_usable(page, LONGEST);
+    const play = await playing;
     const start = blocking_between(await long_tasks(page), 0, play);
     const all = [...requests.values()];
     const before = all.filter((r) => r.done !== null && r.done <= first_frame);
@@ -90,10 +92,7 @@ async function first_visit(context, url, network, cpu = 1) {
 async function offline_visit(context, url, cpu = 1) {
   const page = await context.newPage();
   await page.goto(url);
-  await page.waitForFunction(async () => {
-    const registration = await navigator.serviceWorker.getRegistration();
-    return !!(registration && registration.active && (await caches.keys()).length);
-  }, null, { timeout: LONGEST, polling: 250 });
+  await kept_offline(page, null, LONGEST);
   await page.close();
   await context.setOffline(true);
   const again = await context.newPage();
