@@ -7,40 +7,54 @@
 const CHANNELS = { music: 4, effects: 28 };  // the oldest gives way when a group is full
 
 export class Sound {
+  // The audio context is made on the first press (making one takes a phone's page a quarter of
+  // a second, and a phone lets it run only after a gesture); clips and loops asked for before
+  // wait for it.
   constructor() {
-    const Context = window.AudioContext || window.webkitAudioContext;
-    this.context = Context ? new Context() : null;
+    this.Context = window.AudioContext || window.webkitAudioContext || null;
+    this.context = null;
     this.clips = new Map();
     this.playing = [];  // { clip, group, loop, source }
     this.groups = {};
-    this.waiting = new Map();  // loops asked for before their clip came: clip -> { group }
-    if (!this.context) return;
-    for (const group of Object.keys(CHANNELS)) {
-      const gain = this.context.createGain();
-      gain.connect(this.context.destination);
-      this.groups[group] = gain;
-    }
+    this.levels = {};  // group -> gain, as last set
+    this.waiting = new Map();  // loops asked for before their clip or the context came: clip -> { group }
     document.addEventListener('visibilitychange', () => {
-      if (!this.unlocked) return;
+      if (!this.unlocked || !this.context) return;
       if (document.hidden) this.context.suspend(); else this.context.resume();
     });
   }
 
+  start_context() {
+    if (this.context || !this.Context) return;
+    this.context = new this.Context();
+    for (const group of Object.keys(CHANNELS)) {
+      const gain = this.context.createGain();
+      gain.connect(this.context.destination);
+      if (this.levels[group] !== undefined) gain.gain.value = this.levels[group];
+      this.groups[group] = gain;
+    }
+    const loops = [...this.waiting];
+    this.waiting.clear();
+    for (const [clip, { group }] of loops) this.play(clip, group, true);
+  }
+
   // A rendered clip: mono samples at `rate` per second.
   add(name, samples, rate) {
-    if (!this.context) return;
-    const buffer = this.context.createBuffer(1, Math.max(samples.length, 1), rate);
+    if (!this.Context) return;
+    const buffer = new AudioBuffer({ numberOfChannels: 1, length: Math.max(samples.length, 1), sampleRate: rate });
     buffer.copyToChannel(samples, 0);
     this.clips.set(name, buffer);
     const waiting = this.waiting.get(name);
+    if (!waiting || !this.context) return;
     this.waiting.delete(name);
-    if (waiting) this.play(name, waiting.group, true);
+    this.play(name, waiting.group, true);
   }
 
   // Inside a press's or release's handler: until the audio runs, each asks for it again (a
   // phone lets it start only on the release of a touch).
   unlock() {
-    if (!this.context) return;
+    if (!this.Context) return;
+    this.start_context();
     this.unlocked = true;
     if (this.context.state === 'running') return;
     this.context.resume().catch(() => { /* not allowed yet: the next gesture asks again */ });
@@ -52,7 +66,7 @@ export class Sound {
 
   play(clip, group_name, loop) {
     const buffer = this.clips.get(clip);
-    if (this.context && !buffer && loop) this.waiting.set(clip, { group: group_name });
+    if (this.Context && (!buffer || !this.context) && loop) this.waiting.set(clip, { group: group_name });
     if (!this.context || !buffer) return;
     const group = this.group(group_name);
     this.playing = this.playing.filter((p) => !p.ended);
@@ -88,8 +102,9 @@ export class Sound {
 
   // -80 dB and below is silence, 0 dB full level.
   set_level(group_name, decibels) {
-    if (!this.context) return;
     const gain = decibels > -80 ? Math.pow(10, Math.min(decibels, 0) / 20) : 0;
-    this.groups[this.group(group_name)].gain.value = gain;
+    const group = this.group(group_name);
+    this.levels[group] = gain;
+    if (this.context) this.groups[group].gain.value = gain;
   }
 }

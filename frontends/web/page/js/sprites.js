@@ -51,20 +51,21 @@ function decode(name, entry, done) {
   entry.image = image;
   image.decoding = 'async';
   const url = URL.createObjectURL(new Blob([entry.svg], { type: 'image/svg+xml' }));
+  entry.svg = null;
   image.onload = () => {
     entry.ready = true;
-    entry.svg = null;
     URL.revokeObjectURL(url);
     decoded(name, entry);
     if (done) done();
   };
   image.onerror = () => {
     entry.failed = true;
-    entry.svg = null;
     URL.revokeObjectURL(url);
     report(`${entry.pack}: sprite "${name}": not a drawable SVG`);
     if (done) done();
   };
+  // From a blob, the SVG is parsed in a task of its own once loaded (from a data address it
+  // would be parsed at once, in the task that asked).
   image.src = url;
   return true;
 }
