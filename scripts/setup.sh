@@ -6,8 +6,10 @@ cd "$(dirname "$0")/.."
 
 base=(build-essential cmake ninja-build pkg-config nlohmann-json3-dev python3)
 # The web build: Emscripten; fontTools (with Brotli) cuts the font down to a web font; nginx
-# serves the site with its precompressed files (brotli_static from its module).
-web=(emscripten python3-fonttools python3-brotli nginx-light libnginx-mod-http-brotli-static)
+# serves the site with its precompressed files (brotli_static from its module); librsvg's
+# rsvg-convert and cwebp make the largest sprites WebP pictures.
+web=(emscripten python3-fonttools python3-brotli nginx-light libnginx-mod-http-brotli-static
+     librsvg2-bin webp)
 rest=(
   clang clang-format libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev

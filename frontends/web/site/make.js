@@ -8,6 +8,7 @@
 //   content/sprites/SCENE.HASH.json       per scene of the build index (but the test fixture,
 //                                         which players never see), every sprite it names,
 //                                         minified; content/sprites/extra.HASH.json the rest
+//   content/sprites/NAME.HASH.webp        the largest sprites as pictures (a pack names them)
 //   content/fonts/DejaVuSans.HASH.woff2   the font, with the characters the game can show
 //   icon*.HASH.*
 //
@@ -29,7 +30,59 @@ const COMPRESSED = new Set(['.html', '.js', '.json', '.wasm', '.svg', '.css', '.
 // The characters of the font kept: Latin, punctuation, the euro, arrows, the minus sign.
 const FONT_CHARACTERS = 'U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-203A,U+20AC,U+2190-2193,U+2212';
 
+// Sprites of at least this many pixels, at the size their SVG gives, go to the page as WebP
+// pictures made here (librsvg's rsvg-convert, then cwebp): the page decodes a picture off its
+// main thread (createImageBitmap), where parsing and rasterising so large an SVG takes a
+// phone's page a task of a few hundred milliseconds. The smaller ones stay SVG, drawn sharp at
+// any size, and cost the page a few milliseconds each.
+const PICTURE_AREA = 400000;
+const PICTURE_QUALITY = '80';
+
 const sha256 = (bytes) => crypto.createHash('sha256').update(bytes).digest();
+
+// The width and height the SVG's root gives (its width and height, else its view box).
+function svg_size(svg) {
+  const root = /<svg\b[^>]*>/.exec(svg);
+  if (!root) return null;
+  const attribute = (name) => {
+    const m = new RegExp(`\\s${name}="([\\d.]+)(px)?"`).exec(root[0]);
+    return m ? Number(m[1]) : NaN;
+  };
+  let w = attribute('width');
+  let h = attribute('height');
+  const box = /\sviewBox="[-\d.]+[ ,]+[-\d.]+[ ,]+([\d.]+)[ ,]+([\d.]+)"/.exec(root[0]);
+  if (!(w > 0 && h > 0) && box) [w, h] = [Number(box[1]), Number(box[2])];
+  return w > 0 && h > 0 ? { w: Math.round(w), h: Math.round(h) } : null;
+}
+
+// The sprite's SVG file as a WebP picture at `size`, kept in a folder of made pictures by the
+// SVG's hash, so a site made again does not make them again.
+function picture_of(file, bytes, size) {
+  const made = path.join(os.tmpdir(), 'ge-sprite-pictures');
+  const key = sha256(Buffer.concat([bytes, Buffer.from(`|${size.w}x${size.h}|q${PICTURE_QUALITY}`)])).toString('hex');
+  const out = path.join(made, `${key}.webp`);
+  if (fs.existsSync(out)) return fs.readFileSync(out);
+  fs.mkdirSync(made, { recursive: true });
+  const png = path.join(made, `${key}.${process.pid}.png`);
+  const partial = `${out}.${process.pid}`;
+  const run = (tool, args) => {
+    try {
+      execFileSync(tool, args, { stdio: ['ignore', 'ignore', 'pipe'] });
+    } catch (error) {
+      const said = error.stderr ? error.stderr.toString().trim().split('\n').pop() : error.message;
+      throw new Error(`${file}: cannot be made a picture with ${tool} (${said}); ./scripts/setup.sh web installs librsvg2-bin and webp`);
+    }
+  };
+  try {
+    run('rsvg-convert', ['-w', String(size.w), '-h', String(size.h), '-o', png, file]);
+    run('cwebp', ['-quiet', '-q', PICTURE_QUALITY, '-alpha_q', '90', png, '-o', partial]);
+    fs.renameSync(partial, out);
+  } finally {
+    fs.rmSync(png, { force: true });
+    fs.rmSync(partial, { force: true });
+  }
+  return fs.readFileSync(out);
+}
 
 class Site {
   constructor(out) {
@@ -144,6 +197,10 @@ function make_site(inputs) {
   const all_sprites = (fs.existsSync(sprite_dir) ? fs.readdirSync(sprite_dir) : [])
     .filter((f) => f.endsWith('.svg')).map((f) => f.slice(0, -4)).sort();
   const svgs = new Map(all_sprites.map((n) => [n, minify_svg(read(path.join(sprite_dir, n + '.svg')).toString('utf8'))]));
+  const large = (n) => {
+    const size = svg_size(svgs.get(n));
+    return size && size.w * size.h >= PICTURE_AREA ? size : null;
+  };
   const clips_text = fs.existsSync(path.join(content, 'sounds/sounds.json'))
     ? read(path.join(content, 'sounds/sounds.json')).toString('utf8') : '';
   const clips = clips_of(clips_text);
@@ -157,7 +214,16 @@ function make_site(inputs) {
   const data = data_files(content, named_by.scenes.filter((s) => TEST_ONLY.has(s.name)).map((s) => s.file));
 
   const json = (value) => Buffer.from(JSON.stringify(value));
-  const pack = (names) => Object.fromEntries(names.map((n) => [n, svgs.get(n)]));
+  // A pack: each sprite's SVG text, or for a large one its picture's file ({ url, sha256 }).
+  const pictures = new Map();
+  const picture = (n) => {
+    if (!pictures.has(n)) {
+      const file = path.join(sprite_dir, n + '.svg');
+      pictures.set(n, site.hashed(`content/sprites/${n}.webp`, picture_of(file, read(file), large(n))));
+    }
+    return pictures.get(n);
+  };
+  const pack = (names) => Object.fromEntries(names.map((n) => [n, large(n) ? picture(n) : svgs.get(n)]));
   const named = new Set(scenes.flatMap((s) => s.sprites));
   const index = {
     build: '',
@@ -180,9 +246,11 @@ function make_site(inputs) {
     extra: site.hashed('content/sprites/extra.json', json(pack(sprite_names.filter((n) => !named.has(n))))),
     sprites: sprite_names,
     clips,
+    pictures: [],
     problems,
   };
 
+  index.pictures = [...pictures.values()];
   const icons = {};
   index.icons = ['icon.svg', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'].map((icon) => {
     const entry = site.hashed(icon, read(path.join(page, icon)));

@@ -26,8 +26,8 @@ export class Cursor {
     }
     const apply = (entry) => {
       if (request !== this.wanted) return;
-      const w = entry.image.naturalWidth || LARGEST;
-      const h = entry.image.naturalHeight || LARGEST;
+      const w = entry.image.naturalWidth || entry.image.width || LARGEST;
+      const h = entry.image.naturalHeight || entry.image.height || LARGEST;
       this.scale = Math.min(1, LARGEST / Math.max(w, h));
       this.hot = { x: x * this.scale, y: y * this.scale };
       this.size = { w: Math.round(w * this.scale), h: Math.round(h * this.scale) };

@@ -1,4 +1,5 @@
-// The sprite packs: one file per scene of the build index with every sprite its scene names,
+// The sprite packs: one file per scene of the build index with every sprite its scene names
+// (its SVG, or for the largest its picture's file),
 // and one with the sprites no scene names (those the game sets by code). The scene on screen
 // asks for its pack first; the others follow in the background in build index order. A sprite
 // the scene draws that neither its pack nor the other one holds is reported, naming the scene
@@ -34,8 +35,9 @@ export class Packs {
       if (!pack || typeof pack !== 'object' || Array.isArray(pack)) throw new Error(`${file.url}: not a pack of sprites`);
       const names = new Set();
       for (const [name, svg] of Object.entries(pack)) {
-        if (typeof svg !== 'string') {
-          report(`${file.url}: sprite "${name}": not the text of an SVG`);
+        const picture = svg && typeof svg === 'object' && typeof svg.url === 'string' && typeof svg.sha256 === 'string';
+        if (typeof svg !== 'string' && !picture) {
+          report(`${file.url}: sprite "${name}": neither the text of an SVG nor a picture's file`);
           continue;
         }
         sprites.add(name, svg, file.url);

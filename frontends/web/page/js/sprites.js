@@ -1,20 +1,23 @@
 // Sprites from the SVGs of the site's sprite packs, made drawable when they are needed: a pack's
 // SVG texts are only kept when it comes; a sprite is decoded when a frame draws it, and the
 // others in idle time, a few at a time (the scene on screen's first, then in the order their
-// packs came), so no single task of the page decodes a pack at once. A decoded sprite is
+// packs came), so no single task of the page decodes a pack at once. The largest sprites come
+// as WebP pictures instead, decoded off the main thread (createImageBitmap) when drawn or when
+// their scene is on screen, and let go when another scene comes. A decoded sprite is
 // rasterised at the size it is drawn (in steps, so a moving size does not make a new copy each
 // frame) and kept per size and tint: a canvas has no tinted drawing, so a tinted copy is made
 // once and reused. The least recently used copies go when the cache grows past its budget.
 // A sprite asked for before its pack has come is not drawable yet; `on_unknown(name)` hears of it.
 
 import { report } from './problems.js';
+import { fetch_checked } from './site.js';
 
 const BUDGET = 48 * 1024 * 1024;  // pixels kept in copies
 const LARGEST = 4096;
 const SLICE_MS = 6;               // longest run of idle decoding starts in one task
 const DECODING_AT_ONCE = 4;       // sprites decoding at a time from idle time
 
-const images = new Map();  // sprite name -> { svg, pack, image, ready, failed }
+const images = new Map();  // sprite name -> { svg or picture, pack, image, ready, failed }
 const copies = new Map();  // key -> canvas, in order of last use
 let pixels = 0;
 let later = [];            // names to decode in idle time, in order
@@ -22,6 +25,9 @@ let decoding = 0;          // idle decodes not finished
 let idle_planned = false;
 let idle_done = null;      // resolves when nothing is left to decode
 let idle_finished = Promise.resolve();
+let wanted = new Set();    // the scene on screen's sprites
+let soon = [];             // sprites a frame draws, decoded first, in slices of their own
+let soon_planned = false;
 
 export function raster_size(size) {
   const n = Math.ceil(size);
@@ -44,9 +50,27 @@ function decoded(name, entry) {
   waiters.delete(name);
 }
 
-// Starts decoding the sprite's SVG; `done` is called when it has loaded or failed.
+// Starts decoding a picture: its file fetched (checked against its hash) and decoded off the
+// main thread.
+function decode_picture(name, entry, done) {
+  entry.image = fetch_checked(entry.picture)
+    .then((bytes) => createImageBitmap(new Blob([bytes], { type: 'image/webp' })))
+    .then((bitmap) => {
+      if (!entry.image) return bitmap.close();  // let go meanwhile
+      entry.image = bitmap;
+      entry.ready = true;
+      decoded(name, entry);
+    }, (error) => {
+      entry.failed = true;
+      report(`${entry.pack}: sprite "${name}": ${error.message || error}`);
+    }).finally(() => { if (done) done(); });
+  return true;
+}
+
+// Starts decoding the sprite; `done` is called when it has loaded or failed.
 function decode(name, entry, done) {
   if (entry.image || entry.failed) return false;
+  if (entry.picture) return decode_picture(name, entry, done);
   const image = new Image();
   entry.image = image;
   image.decoding = 'async';
@@ -87,6 +111,7 @@ function idle_slice() {
   while (later.length && decoding < DECODING_AT_ONCE && performance.now() < until) {
     const name = later.shift();
     const entry = images.get(name);
+    if (entry && entry.picture && !wanted.has(name)) continue;  // decoded when its scene comes
     if (entry && decode(name, entry, () => { --decoding; plan_idle(); })) ++decoding;
   }
   if (later.length) {
@@ -97,21 +122,53 @@ function idle_slice() {
   }
 }
 
-// Keeps a sprite's SVG text (from `pack`, named in what is reported); it is decoded when drawn
-// or in idle time.
-export function add(name, svg, pack) {
+// Slices of decoding for what a frame draws: each decode start costs the page a few
+// milliseconds on a phone, so a scene's sprites are started over several tasks, not one.
+function soon_slice() {
+  soon_planned = false;
+  const until = performance.now() + SLICE_MS;
+  while (soon.length && performance.now() < until) {
+    const name = soon.shift();
+    decode(name, images.get(name), null);
+  }
+  if (soon.length) plan_soon();
+}
+
+function plan_soon() {
+  if (soon_planned) return;
+  soon_planned = true;
+  setTimeout(soon_slice, 0);
+}
+
+// Keeps a sprite's SVG text or its picture's file (from `pack`, named in what is reported); it is
+// decoded when drawn or in idle time.
+export function add(name, svg_or_picture, pack) {
   const known = images.get(name);
   if (known && !known.failed) return;
-  images.set(name, { svg, pack, image: null, ready: false, failed: false });
+  const picture = typeof svg_or_picture === 'string' ? null : svg_or_picture;
+  images.set(name, { svg: picture ? null : svg_or_picture, picture, pack, image: null, ready: false, failed: false });
   later.push(name);
   if (!idle_done) idle_finished = new Promise((resolve) => { idle_done = resolve; });
   plan_idle();
 }
 
-// These sprites (the scene on screen's) are decoded first in idle time.
+// These sprites (the scene on screen's) are decoded first in idle time; the pictures of other
+// scenes are let go (decoded again when drawn).
 export function prefer(names) {
   const first = new Set(names);
+  wanted = first;
+  for (const [name, entry] of images) {
+    if (!entry.picture) continue;
+    if (first.has(name)) {
+      if (!entry.image && !entry.failed && !later.includes(name)) later.push(name);
+    } else if (entry.image) {
+      if (entry.ready) entry.image.close();
+      entry.image = null;
+      entry.ready = false;
+    }
+  }
   later = later.filter((n) => first.has(n)).concat(later.filter((n) => !first.has(n)));
+  plan_idle();
 }
 
 // Resolves when every sprite given so far has been decoded (or failed).
@@ -136,19 +193,22 @@ export function fail(name) {
   if (!images.has(name)) images.set(name, { svg: null, pack: '', image: null, ready: false, failed: true });
 }
 
-// The sprite's entry ({ ready, failed }), its decoding started if it was not; one not given yet
-// is reported to `on_unknown`.
+// The sprite's entry ({ ready, failed }), its decoding asked for soon if it was not; one not
+// given yet is reported to `on_unknown`.
 export function load(name) {
   const entry = images.get(name);
   if (entry) {
-    decode(name, entry, null);
+    if (!entry.image && !entry.failed && !soon.includes(name)) {
+      soon.push(name);
+      plan_soon();
+    }
     return entry;
   }
   return unknown(name) || WAITING;
 }
 
 export function all_ready() {
-  for (const entry of images.values()) if (!entry.ready && !entry.failed) return false;
+  for (const entry of images.values()) if (!entry.ready && !entry.failed && !entry.picture) return false;
   return true;
 }
 
@@ -157,9 +217,10 @@ export function all_ready() {
 export function copy(name, w, h, r, g, b) {
   const entry = load(name);
   if (!entry.ready) return null;
+  const tinted = r < 1 || g < 1 || b < 1;
+  if (entry.picture && !tinted) return entry.image;  // drawn as it is, scaled
   const rw = raster_size(w);
   const rh = raster_size(h);
-  const tinted = r < 1 || g < 1 || b < 1;
   const key = tinted ? `${name}|${rw}|${rh}|${r.toFixed(3)},${g.toFixed(3)},${b.toFixed(3)}`
                      : `${name}|${rw}|${rh}`;
   let canvas = copies.get(key);
