@@ -8,18 +8,27 @@
 #include "levels/framework/hint_giver.h"
 #include "platform/scene.h"
 #include "play_script/play_script.h"
+#include "tests/support/build_index.h"
 #include "tests/support/test_game.h"
 
 namespace ge::testing {
 namespace {
 
-class HintCoverage : public ::testing::TestWithParam<const char*> {};
+// Every scene of the build index whose controller gives hints: a new level is covered by its
+// build-index entry, and fails here until its scripts folder has a script.
+class HintCoverage : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(HintCoverage, EveryStateOfEveryScriptOfTheLevelHasAHint) {
+    {
+        TestGame probe;
+        probe.load(GetParam());
+        if (!find_hint_giver(*probe.engine.scene()))
+            GTEST_SKIP() << GetParam() << " gives no hints";
+    }
     const std::filesystem::path folder =
         std::filesystem::path(GE_SOURCE_DIR) / "tests/scripts" / GetParam();
     const std::filesystem::path shots =
-        std::filesystem::temp_directory_path() / ("ge_hint_coverage_" + std::string(GetParam()));
+        std::filesystem::temp_directory_path() / ("ge_hint_coverage_" + GetParam());
     std::filesystem::create_directories(shots);
     int scripts = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -44,9 +53,7 @@ TEST_P(HintCoverage, EveryStateOfEveryScriptOfTheLevelHasAHint) {
     EXPECT_GT(scripts, 0) << folder;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, HintCoverage,
-                         ::testing::Values("fixture", "castle_first", "castle_second", "park",
-                                           "house"));
+INSTANTIATE_TEST_SUITE_P(Levels, HintCoverage, ::testing::ValuesIn(build_index_scenes()));
 
 }  // namespace
 }  // namespace ge::testing

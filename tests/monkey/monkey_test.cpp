@@ -8,18 +8,19 @@
 
 #include "game/session.h"
 #include "platform/ui.h"
+#include "tests/support/build_index.h"
 
 namespace ge::testing {
 namespace {
 
-class Monkey : public ::testing::TestWithParam<int> {};
+class Monkey : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Monkey, RandomPlayNeitherCrashesNorBendsTheBar) {
     Session session;
     std::string error;
     ASSERT_TRUE(session.read_build_index(error)) << error;
     const BuildEntry* entry = session.engine().build_entry(GetParam());
-    if (!entry) GTEST_SKIP() << "no scene " << GetParam();
+    ASSERT_NE(entry, nullptr) << GetParam();
     for (std::uint64_t seed : {1, 2}) {
         monkey::Monkey play(session.engine(), entry->name, seed,
                             monkey::walkthroughs_for(session.engine(), entry->name));
@@ -30,7 +31,7 @@ TEST_P(Monkey, RandomPlayNeitherCrashesNorBendsTheBar) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScene, Monkey, ::testing::Range(0, 12));
+INSTANTIATE_TEST_SUITE_P(EveryScene, Monkey, ::testing::ValuesIn(build_index_scenes()));
 
 // The checks themselves: a bar bent by hand is reported.
 TEST(MonkeyChecks, ASlotLeftOnTheDragLayerOrABlankSlotBeforeTheEndIsAFault) {
