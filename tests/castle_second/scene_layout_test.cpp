@@ -1,6 +1,7 @@
 // What the tower's scene must hold for its rules to be playable by touch: places far enough
 // apart, none within reach of the bar, and taps that reach what they are meant for.
 
+#include "levels/framework/drop_targets.h"
 #include "tests/castle_second/tower_level.h"
 
 namespace ge::testing {
@@ -22,42 +23,16 @@ TEST_F(TowerScene, PlacesOfOneKindLieApartAndNoneWithinReachOfTheBar) {
                           a.at_least)
                     << a.places[i] << " " << a.places[j];
 
-    struct Reach {
-        const char* place;
-        float radius;
-    };
-    const Reach places[] = {
-        {"Barrel_PlaceHolder", 100},
-        {"Fst_Key_PlaceHolder", 100},
-        {"Fire_Ph_1", 100},
-        {"Fire_Ph_2", 100},
-        {"Fire_Ph_3", 100},
-        {"Diamond_Ph_1", 100},
-        {"Diamond_Ph_2", 100},
-        {"Seed_Ph", 200},
-        {"Left_Flower_Stone_Ph", 100},
-        {"Right_Flower_Stone_Ph", 100},
-        {"Wheel_Ph", 100},
-        {"Sword_Sack_Ph", 200},
-        {"Pot_Left_Ph", 150},
-        {"Pot_Right_Ph", 150},
-        {"Wood_PH_1", 100},
-        {"Wood_PH_2", 100},
-        {"Wood_PH_3", 100},
-        {"Wood_PH_4", 100},
-        {"Omagundam_Ph", 200},
-        {"Chakra_Ph_1", 100},
-        {"Chakra_Ph_2", 100},
-        {"Chakra_Ph_3", 100},
-        {"Final_Door_Ph", 100},
-        {"Last_Key_Ph", 100},
-    };
-    for (const Reach& p : places)
+    // Every placeholder of the level's drop rows, with the radius its row gives it.
+    for_each_drop_target(level().rules.drops, [&](const DropTarget& target) {
+        const Named<SceneObject>& place = *target.placeholder;
+        ASSERT_TRUE(place) << place.name;
         for (int n = 1; n <= 8; ++n)
-            EXPECT_GE(distance(object(p.place).position(),
+            EXPECT_GE(distance(place->position(),
                                object("Slot_" + std::to_string(n) + "_Child").position()),
-                      p.radius)
-                << p.place << " and slot " << n;
+                      target.radius)
+                << place.name << " and slot " << n;
+    });
 }
 
 TEST_F(TowerScene, EverySlotTakesItsOwnTapsThroughItsCountLabels) {
