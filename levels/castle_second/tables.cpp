@@ -307,34 +307,83 @@ void MainScript_Castle_V2::build_drops() {
                                                       torch_let_go = true;
                                                       torch_lit_fire = false;
                                                   })}});
-    bool* torch[3] = {&Torch_1, &Torch_2, &Torch_3};
-    for (bool relight : {false, true}) {
-        for (int j = 0; j < 3; ++j) {
-            bool* lit = torch[j];
-            bool* other_a = torch[(j + 1) % 3];
-            bool* other_b = torch[(j + 2) % 3];
-            for (bool last : {true, false}) {
-                if (relight && last) continue;  // with the others lit the torch is gone
-                PlacementRow row{.icon = "Torch_Icon",
-                                 .placeholder = "Fire_Ph_" + std::to_string(j + 1),
-                                 .areas = {"Brazier_" + std::to_string(j + 1)},
-                                 .steps = {Play("Drop_Audio"),
-                                           Show("Fire_Torch_Particle_" + std::to_string(j + 1)),
-                                           Set(*lit), Set(torch_lit_fire)},
-                                 .home_on_failure = false};
-                row.tested = "Torch_Light_Fst_Room";
-                row.when = [=] {
-                    if (relight) return *lit;
-                    return !*lit && (*other_a && *other_b) == last;
-                };
-                if (last) {
-                    row.removes = "Torch_Icon";
-                    row.log_slot = false;
-                }
-                drops.push_back(std::move(row));
-            }
-        }
-    }
+    // Per fire place, in this order: lit last (the torch is used up), lit, lit again. Each row
+    // only tries: a miss goes on to the next row of the torch.
+    const auto light = [this](int n, bool& lit) {
+        return Steps{Play("Drop_Audio"), Show("Fire_Torch_Particle_" + std::to_string(n)), Set(lit),
+                     Set(torch_lit_fire)};
+    };
+    const Steps light_1 = light(1, Torch_1), light_2 = light(2, Torch_2),
+                light_3 = light(3, Torch_3);
+    drops.push_back(PlacementRow{.icon = "Torch_Icon",
+                                 .placeholder = "Fire_Ph_1",
+                                 .areas = {"Brazier_1"},
+                                 .when = [this] { return !Torch_1 && Torch_2 && Torch_3; },
+                                 .steps = light_1,
+                                 .removes = "Torch_Icon",
+                                 .log_slot = false,
+                                 .tested = "Torch_Light_Fst_Room",
+                                 .home_on_failure = false});
+    drops.push_back(PlacementRow{.icon = "Torch_Icon",
+                                 .placeholder = "Fire_Ph_1",
+                                 .areas = {"Brazier_1"},
+                                 .when = [this] { return !Torch_1 && !(Torch_2 && Torch_3); },
+                                 .steps = light_1,
+                                 .tested = "Torch_Light_Fst_Room",
+                                 .home_on_failure = false});
+    drops.push_back(PlacementRow{.icon = "Torch_Icon",
+                                 .placeholder = "Fire_Ph_2",
+                                 .areas = {"Brazier_2"},
+                                 .when = [this] { return !Torch_2 && Torch_3 && Torch_1; },
+                                 .steps = light_2,
+                                 .removes = "Torch_Icon",
+                                 .log_slot = false,
+                                 .tested = "Torch_Light_Fst_Room",
+                                 .home_on_failure = false});
+    drops.push_back(PlacementRow{.icon = "Torch_Icon",
+                                 .placeholder = "Fire_Ph_2",
+                                 .areas = {"Brazier_2"},
+                                 .when = [this] { return !Torch_2 && !(Torch_3 && Torch_1); },
+                                 .steps = light_2,
+                                 .tested = "Torch_Light_Fst_Room",
+                                 .home_on_failure = false});
+    drops.push_back(PlacementRow{.icon = "Torch_Icon",
+                                 .placeholder = "Fire_Ph_3",
+                                 .areas = {"Brazier_3"},
+                                 .when = [this] { return !Torch_3 && Torch_1 && Torch_2; },
+                                 .steps = light_3,
+                                 .removes = "Torch_Icon",
+                                 .log_slot = false,
+                                 .tested = "Torch_Light_Fst_Room",
+                                 .home_on_failure = false});
+    drops.push_back(PlacementRow{.icon = "Torch_Icon",
+                                 .placeholder = "Fire_Ph_3",
+                                 .areas = {"Brazier_3"},
+                                 .when = [this] { return !Torch_3 && !(Torch_1 && Torch_2); },
+                                 .steps = light_3,
+                                 .tested = "Torch_Light_Fst_Room",
+                                 .home_on_failure = false});
+    drops.push_back(PlacementRow{.icon = "Torch_Icon",
+                                 .placeholder = "Fire_Ph_1",
+                                 .areas = {"Brazier_1"},
+                                 .when = [this] { return Torch_1; },
+                                 .steps = light_1,
+                                 .tested = "Torch_Light_Fst_Room",
+                                 .home_on_failure = false});
+    drops.push_back(PlacementRow{.icon = "Torch_Icon",
+                                 .placeholder = "Fire_Ph_2",
+                                 .areas = {"Brazier_2"},
+                                 .when = [this] { return Torch_2; },
+                                 .steps = light_2,
+                                 .tested = "Torch_Light_Fst_Room",
+                                 .home_on_failure = false});
+    drops.push_back(PlacementRow{.icon = "Torch_Icon",
+                                 .placeholder = "Fire_Ph_3",
+                                 .areas = {"Brazier_3"},
+                                 .when = [this] { return Torch_3; },
+                                 .steps = light_3,
+                                 .tested = "Torch_Light_Fst_Room",
+                                 .home_on_failure = false});
 
     drops.push_back(StackRow{.icon = "Diamond_Icon",
                              .stack = "Diamond",
