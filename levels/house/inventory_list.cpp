@@ -376,9 +376,11 @@ inventory_List::inventory_List() {
                         {"Lever_Box_Lever_3", "Lever_B3"}, {"Lever_Box_Lever_4", "Lever_B4"},
                         {"Lever_Box_Lever_5", "Lever_B5"}, {"Lever_Box_Cover", "Lever_Panel"}};
 
-    drawer_2_letters = {{"C_B1", "F"}, {"C_B2", "G"}, {"C_B3", "Q"}, {"C_B4", "J"},
-                        {"N_B1", "Q"}, {"N_B2", "G"}, {"N_B3", "J"}, {"N_B4", "F"},
-                        {"L_B1", "G"}, {"L_B2", "F"}, {"L_B3", "Q"}, {"L_B4", "J"}};
+    // Every opening starts the letters at B, a letter the paper never shows: the lock never
+    // comes set, and the paper is what opens it.
+    drawer_2_letters = {{"C_B1", "B"}, {"C_B2", "B"}, {"C_B3", "B"}, {"C_B4", "B"},
+                        {"N_B1", "B"}, {"N_B2", "B"}, {"N_B3", "B"}, {"N_B4", "B"},
+                        {"L_B1", "B"}, {"L_B2", "B"}, {"L_B3", "B"}, {"L_B4", "B"}};
 
     startup = {Hide("Zoom_Window_Image"),
                Hide("Photo_Frame_Clue"),

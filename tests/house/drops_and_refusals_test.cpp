@@ -166,7 +166,7 @@ TEST_F(HouseRefusals,
 TEST_F(HouseRefusals, EveryLockAnswersAWrongTryAndTheLockedDoorSaysItIsLocked) {
     const std::tuple<const char*, const char*, const char*> locks[] = {
         {"Drawer_1_View", "Drawer_1_Check", "It doesn't open."},
-        {"Drawer_2_View", "Drawer_2_Check", "The code fits, but something is still missing."},
+        {"Drawer_2_View", "Drawer_2_Check", "It doesn't open."},
         {"Drawer_3_View", "Drawer_3_Check", "It doesn't open."},
         {"Drawer_4_View", "Drawer_4_Check", "It doesn't open."},
         {"Lever_View_Button", "Lever_Check", "The door stays locked."},

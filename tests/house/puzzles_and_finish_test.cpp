@@ -76,25 +76,31 @@ TEST_F(HousePuzzles, ADialThatIsNotTheRequiredTextFailsLikeAWrongDigit) {
     }
 }
 
-TEST_F(HousePuzzles, DrawerTwoOpensOnItsFirstPressOnceThePaperHasBeenRead) {
+// The drawer never comes set: every opening starts its letters at B, which the paper never shows.
+TEST_F(HousePuzzles, DrawerTwoOpensAtAFixedArrangementThatIsNotItsCodeAndOpensToThePapersLetters) {
+    const char* code[][2] = {{"C_B1", "F"}, {"C_B2", "G"}, {"C_B3", "Q"}, {"C_B4", "J"},
+                             {"N_B1", "Q"}, {"N_B2", "G"}, {"N_B3", "J"}, {"N_B4", "F"},
+                             {"L_B1", "G"}, {"L_B2", "F"}, {"L_B3", "Q"}, {"L_B4", "J"}};
+    auto all_at_b = [&] {
+        for (const auto& dial : code)
+            if (text(dial[0]) != "B") return false;
+        return true;
+    };
     take("Paper_Picked_Up", "paper_Clue_Icon");
-    run("Drawer_2_View");
-    EXPECT_EQ(text("C_B1"), "F");
-    EXPECT_EQ(text("N_B4"), "F");
-    EXPECT_EQ(text("L_B1"), "G");
-    forget_sounds();
-    game.tap("Drawer_2_Check");
-    EXPECT_TRUE(sound_played("wrong"));
-    run("Zoom_Window_Exit");
-
     game.tap(slot(1).object().position());
     ASSERT_TRUE(level().Paper_Clue_Viewed);
     run("Zoom_Window_Exit");
     run("Drawer_2_View");
-    game.tap("C_B2");  // a letter cycled away: the view restores it when it opens again
-    EXPECT_EQ(text("C_B2"), "H");
+    EXPECT_TRUE(all_at_b());
+    forget_sounds();
+    game.tap("Drawer_2_Check");
+    EXPECT_TRUE(sound_played("wrong"));
+    EXPECT_FALSE(shown("Drawer_2_Open"));
+    for (const auto& dial : code) set_dial(dial[0], dial[1]);
     run("Zoom_Window_Exit");
-    run("Drawer_2_View");
+    run("Drawer_2_View");  // a new opening starts over
+    EXPECT_TRUE(all_at_b());
+    for (const auto& dial : code) set_dial(dial[0], dial[1]);
     game.tap("Drawer_2_Check");
     EXPECT_TRUE(shown("Drawer_2_Open"));
     EXPECT_TRUE(shown("Soap_Obj"));
