@@ -64,6 +64,9 @@ class MainScript_Castle_V2 : public LevelController {
     FieldArray<Button, 9> Right_Window_B{this, "Right_Window_B"};
     Field<RenderedMaterial> Chakra_Main_Gem{this, "Chakra_Main_Gem"};
     Field<SceneObject> Chest_Zoom{this, "Chest_Zoom"};
+    // The credits come over the escape banner: they repeat its time line.
+    Field<TextLabel> Final_time_text{this, "Final_time_text"};
+    Field<TextLabel> Credits_Result{this, "Credits_Result"};
     Field<SceneObject> Left_Flower_Dummy{this, "Left_Flower_Dummy"};
     Field<SceneObject> Right_Flower_Dummy{this, "Right_Flower_Dummy"};
     Field<UiImage> Seed_Bowl_Obj{this, "Seed_Bowl_Obj"};

@@ -122,6 +122,8 @@ TEST_F(TowerFinish, TheFinishShowsTheBestTimeLocksTheBackButtonAndTheCreditsFoll
     EXPECT_FALSE(shown("Credits_Window"));
     seconds(0.2);
     EXPECT_TRUE(shown("Credits_Window"));
+    // The credits cover the banner: the time stays readable on them.
+    EXPECT_EQ(text("Credits_Result"), text("Final_time_text"));
 }
 
 }  // namespace
