@@ -215,33 +215,38 @@ void GameAdService::initialize(std::function<void()> on_complete) {
 
 std::unique_ptr<BannerView> GameAdService::create_banner(const std::string& unit_id, AdSize size,
                                                          AdPosition position) {
-    Ad ad;
-    ad.unit_id = unit_id;
-    const float w = size.full_width ? kCanvasWidth : static_cast<float>(size.width);
-    const float h = size.full_width ? kFullWidthBannerHeight : static_cast<float>(size.height);
-    ad.rect = {(kCanvasWidth - w) / 2, position == AdPosition::top ? 0 : kCanvasHeight - h, w, h};
-    const int id = add_ad(std::move(ad));
-    record("create banner " + std::to_string(id) + " unit " + unit_id + " size " +
-           (size.full_width ? std::string("full-width")
-                            : std::to_string(size.width) + "x" + std::to_string(size.height)) +
-           " at " + (position == AdPosition::top ? "top" : "bottom"));
-    return std::make_unique<GameBanner>(*this, alive_, id);
+    const bool top = position == AdPosition::top;
+    const Rect rect = banner_rect(size);
+    return add_banner(
+        unit_id, size,
+        {(kCanvasWidth - rect.w) / 2, top ? 0 : kCanvasHeight - rect.h, rect.w, rect.h},
+        top ? "top" : "bottom");
 }
 
 std::unique_ptr<BannerView> GameAdService::create_banner(const std::string& unit_id, AdSize size,
                                                          int x, int y) {
+    Rect rect = banner_rect(size);
+    // Kept on screen: a corner outside the canvas is moved to its edge.
+    rect.x = std::clamp(static_cast<float>(x), 0.0f, std::max(0.0f, kCanvasWidth - rect.w));
+    rect.y = std::clamp(static_cast<float>(y), 0.0f, std::max(0.0f, kCanvasHeight - rect.h));
+    return add_banner(unit_id, size, rect, std::to_string(x) + "," + std::to_string(y));
+}
+
+Rect GameAdService::banner_rect(AdSize size) {
+    return {0, 0, size.full_width ? kCanvasWidth : static_cast<float>(size.width),
+            size.full_width ? kFullWidthBannerHeight : static_cast<float>(size.height)};
+}
+
+std::unique_ptr<BannerView> GameAdService::add_banner(const std::string& unit_id, AdSize size,
+                                                      Rect rect, const std::string& where) {
     Ad ad;
     ad.unit_id = unit_id;
-    const float w = size.full_width ? kCanvasWidth : static_cast<float>(size.width);
-    const float h = size.full_width ? kFullWidthBannerHeight : static_cast<float>(size.height);
-    // Kept on screen: a corner outside the canvas is moved to its edge.
-    ad.rect = {std::clamp(static_cast<float>(x), 0.0f, std::max(0.0f, kCanvasWidth - w)),
-               std::clamp(static_cast<float>(y), 0.0f, std::max(0.0f, kCanvasHeight - h)), w, h};
+    ad.rect = rect;
     const int id = add_ad(std::move(ad));
     record("create banner " + std::to_string(id) + " unit " + unit_id + " size " +
            (size.full_width ? std::string("full-width")
                             : std::to_string(size.width) + "x" + std::to_string(size.height)) +
-           " at " + std::to_string(x) + "," + std::to_string(y));
+           " at " + where);
     return std::make_unique<GameBanner>(*this, alive_, id);
 }
 

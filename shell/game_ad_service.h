@@ -69,6 +69,11 @@ class GameAdService : public AdService, public Overlay, public FrameService {
         bool showing = false;  // a loaded banner on screen, or the rewarded overlay
     };
     int add_ad(Ad ad);
+    // A banner's size as drawn, at the canvas's corner; and a new banner in `rect`, its place
+    // for the log in `where` ("top", "bottom" or the corner asked for).
+    static Rect banner_rect(AdSize size);
+    std::unique_ptr<BannerView> add_banner(const std::string& unit_id, AdSize size, Rect rect,
+                                           const std::string& where);
     void forget(int id);
     void record(std::string line) { requests_.push_back(std::move(line)); }
     void later(long frames, std::function<void()> deliver) {
