@@ -126,13 +126,22 @@ Main_Script::Main_Script() {
         });
     };
     rules.on_zoom_open = {
-        Hide("Sword_PlaceHolder_1"), Hide("Sword_PlaceHolder_2"), Hide("Sword_PlaceHolder_3"),
-        Hide("Sword_PlaceHolder_4"), Hide("Button_1_PlaceHolder"), Hide("Button_2_PlaceHolder"),
-        symbols_on_layer("_BG"), Hide("Globe_Particle"), Hide("Gem_Placeholder"),
+        Hide("Sword_PlaceHolder_1"),
+        Hide("Sword_PlaceHolder_2"),
+        Hide("Sword_PlaceHolder_3"),
+        Hide("Sword_PlaceHolder_4"),
+        Hide("Button_1_PlaceHolder"),
+        Hide("Button_2_PlaceHolder"),
+        symbols_on_layer("_BG"),
+        Hide("Globe_Particle"),
+        Hide("Gem_Placeholder"),
         // What takes drops in the room takes none under the window.
-        Hide("Sword_Ring_1"), Hide("Sword_Ring_2"), Hide("Sword_Ring_3"), Hide("Sword_Ring_4"),
-        Hide("Button_1_Socket"), Hide("Button_2_Socket"),
-        Hide("Notification_"),  // nor does a line said in the room
+        Hide("Sword_Ring_1"),
+        Hide("Sword_Ring_2"),
+        Hide("Sword_Ring_3"),
+        Hide("Sword_Ring_4"),
+        Hide("Button_1_Socket"),
+        Hide("Button_2_Socket"),
     };
     rules.on_zoom_close = {
         Hide("Shield_Clue"), Hide("Fish_Locker_ZOOM"), Hide("Telescope_Anim"),

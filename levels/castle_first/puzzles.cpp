@@ -60,7 +60,7 @@ void Main_Script::Telescope_Sound() {
 void Main_Script::Chain_Click_Anim() {
     if (Barrel_Placed) return;
     Barrel_Hang_Anim->play("Chain_flicker_Anim");
-    post_message_notice("Need More Weight");
+    say("Need More Weight");
 }
 
 // What each symbol button shows, against the order the telescope reveals. A hidden button

@@ -58,6 +58,8 @@ class InventoryBar : public Component {
     void apply(const Steps& steps, int slot = 0);
     // A short line for the player; a bar without a notice has nowhere to show it.
     virtual void say(const std::string& line) { (void)line; }
+    // A reward line, kept its few seconds like a pickup notice.
+    virtual void announce(const std::string& line) { say(line); }
     // The refusal sound, a short shake of `shaken` (if any) and the line (if any).
     void refuse(SceneObject* shaken, const std::string& line);
     // A short sideways shake; the object ends where it stood.

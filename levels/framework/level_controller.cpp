@@ -10,6 +10,7 @@ void LevelController::start() {
     InventoryBar::start();
     Scroll_Bar->value = 1.0f;
     Notification_->set_active(false);
+    line_spoken_ = false;
     // The notice comes up with its first fadeout, not before.
     notice_group_ = notice_graphics();
     for (Graphic* g : notice_group_) g->set_fade_alpha(0.0f);
@@ -88,6 +89,8 @@ void LevelController::sync_state(StateIo& io) {
     io.value("started_at", started_at_, 0.0, 1e7);
     io.value("stood_still", stood_still_, 0.0, 1e7);
     io.value("clock_seen_at", clock_seen_at_, 0.0, 1e7);
+    io.value("line_spoken", line_spoken_);
+    io.value("line_view", line_view_);
     io.group("level", [&](StateIo& in) { sync_level_state(in); });
 }
 

@@ -65,7 +65,10 @@ class LevelController : public InventoryBar, public HintGiver, public FocusHelpe
     void post_item_notice(const Sprite* icon, const std::string& message,
                           const Action& before_fade = {}, bool show_panel = true);
     void post_message_notice(const std::string& message);
-    void say(const std::string& line) override { post_message_notice(line); }
+    // A line of the room or close-up on screen, taken down when the player leaves it; pickup
+    // notices and reward lines keep their few seconds across room and zoom changes.
+    void say(const std::string& line) override;
+    void announce(const std::string& line) override { post_message_notice(line); }
     void fadeout();  // notice up: alpha 255 over 0.1 s, unscaled
     void fadeIN();   // notice away: alpha 0 over 1 s, scaled
     void schedule_fade_away() {
@@ -156,6 +159,11 @@ class LevelController : public InventoryBar, public HintGiver, public FocusHelpe
     std::vector<Graphic*> notice_group_;  // what fadeout and fadeIN fade, gathered at start-up
     void bar_frame_step();
     void reapply_room_placeholders();
+    SceneObject* shown_room() const;  // the background on screen, or none
+    // Takes the notice down when it shows a line said in `left`.
+    void take_down_line_of(const SceneObject* left);
+    bool line_spoken_ = false;          // the notice shows a line said in a room or close-up
+    SceneObject* line_view_ = nullptr;  // ... this one (none: the level's only room)
 };
 
 // The notice's four graphics, in the order they fade: up to 255 over 0.1 s ignoring the time

@@ -30,6 +30,7 @@ std::vector<Graphic*> LevelController::notice_graphics() const {
 
 void LevelController::post_item_notice(const Sprite* icon, const std::string& message,
                                        const Action& before_fade, bool show_panel) {
+    line_spoken_ = false;
     if (UiImage* image = Intract_Item->get<UiImage>()) {
         image->sprite = icon;
         image->color = Color::white();
@@ -41,7 +42,20 @@ void LevelController::post_item_notice(const Sprite* icon, const std::string& me
     invoke_later("fadeout", 0.1);
 }
 
+void LevelController::say(const std::string& line) {
+    post_message_notice(line);
+    line_spoken_ = true;
+    line_view_ = Zoom_Window_Call ? Zoom_Window_Image.get() : shown_room();
+}
+
+void LevelController::take_down_line_of(const SceneObject* left) {
+    if (!line_spoken_ || line_view_ != left) return;
+    Notification_->set_active(false);
+    line_spoken_ = false;
+}
+
 void LevelController::post_message_notice(const std::string& message) {
+    line_spoken_ = false;
     if (rules.message_icon) {
         rules.message_icon();
     } else if (UiImage* image = Intract_Item->get<UiImage>()) {

@@ -7,7 +7,14 @@
 
 namespace ge {
 
+SceneObject* LevelController::shown_room() const {
+    for (const RoomRow& r : rules.rooms)
+        if (r.background && r.background->active_self()) return r.background.get();
+    return nullptr;
+}
+
 void LevelController::switch_room(const RoomRow& row) {
+    SceneObject* left = shown_room();
     for (const RoomRow& r : rules.rooms)
         if (r.background) r.background->set_active(false);
     row.background->set_active(true);
@@ -17,7 +24,7 @@ void LevelController::switch_room(const RoomRow& row) {
     for (const auto& p : row.placeholders) p->set_active(true);
     apply(row.steps);
     if (handler_ended()) return;
-    Notification_->set_active(false);  // a line said in one room is not left over the next
+    if (left != row.background.get()) take_down_line_of(left);
 }
 
 // The room on screen gets its placeholders back when a window over it closes.
@@ -38,6 +45,7 @@ DropCover LevelController::drop_cover() const {
 
 void LevelController::Zoom_Window() {
     if (rules.zoom_sound) rules.zoom_sound->play();
+    take_down_line_of(shown_room());  // the close-up covers the room the line was said in
     Zoom_Window_Call = true;
     Zoom_Window_Image->set_active(true);
     apply(rules.on_zoom_open);
@@ -45,6 +53,7 @@ void LevelController::Zoom_Window() {
 
 void LevelController::Zoom_Window_Exit() {
     if (rules.zoom_sound) rules.zoom_sound->play();
+    if (Zoom_Window_Call) take_down_line_of(Zoom_Window_Image.get());
     Zoom_Window_Call = false;
     Zoom_Window_Image->set_active(false);
     apply(rules.on_zoom_close);

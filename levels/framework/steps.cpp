@@ -48,6 +48,9 @@ void InventoryBar::apply(const Steps& steps, int slot_number) {
             case Step::Kind::say:
                 say(s.words);
                 break;
+            case Step::Kind::announce:
+                announce(s.words);
+                break;
             case Step::Kind::refuse:
                 refuse(s.object.get(), s.words);
                 break;

@@ -56,6 +56,7 @@ struct Step {
         lock,
         unlist,
         say,
+        announce,
         refuse,
         run
     };
@@ -114,9 +115,15 @@ inline Step Lock(Named<Button> button) {
 inline Step Unlist(Named<UiImage> icon) {
     return {.kind = Step::Kind::unlist, .icon = std::move(icon)};
 }
-// A short line on the notice: a locked door, a character's answer.
+// A short line on the notice: a locked door, a character's answer. It belongs to the room or
+// close-up on screen and goes when the player leaves it.
 inline Step Say(std::string line) {
     return {.kind = Step::Kind::say, .words = std::move(line)};
+}
+// A reward line on the notice ("Thank You My Dear"): like a pickup notice it keeps its few
+// seconds wherever the player goes.
+inline Step Announce(std::string line) {
+    return {.kind = Step::Kind::announce, .words = std::move(line)};
 }
 // A wrong answer: the refusal sound, a short shake of what was checked, and the line on the
 // notice (none when empty).

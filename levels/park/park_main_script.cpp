@@ -168,8 +168,6 @@ Park_Main_Script::Park_Main_Script() {
     red_book_ = {Show("Red_Book")};
     // The open box lies inside the closed one's close-up, so it goes with it. Anil comes back
     // only if he has not been sent away.
-    // A close-up starts clean: what was said in the room is not left over it.
-    rules.on_zoom_open = {Hide("Notification_")};
     rules.on_zoom_close = {Hide("Red_Book"),
                            Hide("Green_Book"),
                            Hide("Blue_Book"),
@@ -180,8 +178,7 @@ Park_Main_Script::Park_Main_Script() {
                            Hide("Mail_Close"),
                            Hide("Mail_Open"),
                            If(anil_here_, Show("Anil_Anim")),
-                           Run([this] { match_box_dots(); }),
-                           Hide("Notification_")};
+                           Run([this] { match_box_dots(); })};
 
     // The puzzles' answers: open for good, or refused with a shake and a word.
     mail_opens_ = {Show("Mail_Open"), Set(mail_opened_), Hide("Mail_Check_Button"),
@@ -196,7 +193,7 @@ Park_Main_Script::Park_Main_Script() {
         PlacementRow{.icon = "Grease",
                      .placeholder = "Giant_PH",
                      .areas = {"Giant_Wheel"},
-                     .steps = {Set(Grease_Applied), count_dollar(), Say("Ready to operate")},
+                     .steps = {Set(Grease_Applied), count_dollar(), Announce("Ready to operate")},
                      .success = "Grease_Appplied",
                      .failure = "gREASE-nOT APPPLIED",
                      .removes = "Grease_Icon"},
@@ -242,7 +239,7 @@ Park_Main_Script::Park_Main_Script() {
         PlacementRow{.icon = "three-dollar icon",
                      .placeholder = "Driver_PH",
                      .areas = {"Man_Dull"},
-                     .steps = {Hide("Man_Dull"), Show("Man_Happy"), Say("Thank You My Dear"),
+                     .steps = {Hide("Man_Dull"), Show("Man_Happy"), Announce("Thank You My Dear"),
                                Later("Car_Healing", 1.0)},
                      .success = "tap fixed",
                      .failure = "tap NOT PLACED",

@@ -41,7 +41,7 @@ void Park_Main_Script::Laddar_Pick_Up() {
 void Park_Main_Script::Giant_Wheel_Jerk() {
     if (!Grease_Applied) {
         Giant_Wheel_Anim->play("Giant_Wheel_Rotation_Jerk");
-        post_message_notice("Need some Lubricant");
+        say("Need some Lubricant");
         Wrong__Audio->play();
         return;
     }

@@ -67,6 +67,60 @@ TEST_F(Notice, AMessageNoticeShowsTextWithNoIcon) {
     EXPECT_EQ(game.component<TextLabel>("Intract_Text").text, "Need More Weight");
 }
 
+// Room and zoom changes leave a pickup notice and a reward line their few seconds; only a line
+// said in the room or close-up being left goes with it.
+TEST_F(Notice, OnlyALineOfThePlaceBeingLeftGoesWithIt) {
+    enum class Posted { pickup, reward, line_in_hall, line_in_close_up };
+    struct Case {
+        const char* what;
+        Posted posted;
+        std::vector<const char*> then;  // operations run after the notice, in order
+        bool stays;
+    };
+    const Case cases[] = {
+        {"pickup, room switch", Posted::pickup, {"Goto_Vault"}, true},
+        {"pickup, close-up opened and closed",
+         Posted::pickup,
+         {"Painting_View", "Zoom_Window_Exit"},
+         true},
+        {"pickup in a close-up, closed", Posted::pickup, {"Zoom_Window_Exit"}, true},
+        {"reward, room switch", Posted::reward, {"Goto_Vault"}, true},
+        {"reward, close-up opened", Posted::reward, {"Painting_View"}, true},
+        {"line, room switch", Posted::line_in_hall, {"Goto_Vault"}, false},
+        {"line, the same room again", Posted::line_in_hall, {"Goto_Hall"}, true},
+        {"line, close-up opened over its room", Posted::line_in_hall, {"Painting_View"}, false},
+        {"line in a close-up, closed", Posted::line_in_close_up, {"Zoom_Window_Exit"}, false},
+        {"line in a close-up, room switch under it",
+         Posted::line_in_close_up,
+         {"Goto_Vault"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        game.engine.call(level(), "Goto_Hall");
+        const bool in_close_up = c.posted == Posted::line_in_close_up ||
+                                 std::string(c.what).find("in a close-up") != std::string::npos;
+        if (in_close_up) game.engine.call(level(), "Painting_View");
+        switch (c.posted) {
+            case Posted::pickup:
+                game.engine.call(level(), "Key_Pick_Up");
+                break;
+            case Posted::reward:
+                level().announce("Thank You");
+                break;
+            case Posted::line_in_hall:
+            case Posted::line_in_close_up:
+                level().say("It is locked.");
+                break;
+        }
+        game.frames(10);
+        ASSERT_TRUE(game.object("Notification_").active_self());
+        for (const char* operation : c.then) game.engine.call(level(), operation);
+        EXPECT_EQ(game.object("Notification_").active_self(), c.stays);
+    }
+}
+
 class Rooms : public FixtureWorld {};
 
 TEST_F(Rooms, ASwitchShowsOneBackgroundAndOnlyItsPlaceholders) {
