@@ -5,10 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 base=(build-essential cmake ninja-build pkg-config nlohmann-json3-dev python3)
-# The web build: Emscripten; fontTools (with Brotli) cuts the font down to a web font; nginx
-# serves the site with its precompressed files (brotli_static from its module); librsvg's
-# rsvg-convert and cwebp make the largest sprites WebP pictures.
-web=(emscripten python3-fonttools python3-brotli nginx-light libnginx-mod-http-brotli-static
+# The web build: Emscripten; esbuild bundles and minifies the page; fontTools (with Brotli) cuts
+# the font down to a web font; nginx serves the site with its precompressed files (brotli_static
+# from its module); librsvg's rsvg-convert and cwebp make the largest sprites WebP pictures.
+web=(emscripten esbuild python3-fonttools python3-brotli nginx-light libnginx-mod-http-brotli-static
      librsvg2-bin webp)
 rest=(
   clang clang-format libgtest-dev libgmock-dev libbenchmark-dev

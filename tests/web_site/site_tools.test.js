@@ -1,5 +1,5 @@
 // The web site build's own tools: the SVG minifier keeps every drawing the same, the bundler
-// turns the page's module forms into one file and names what it cannot, and the scene walk
+// (esbuild) turns the page's modules into one minified file and names what it cannot, and the scene walk
 // finds what a scene names through its includes.
 'use strict';
 const assert = require('node:assert');
@@ -40,17 +40,27 @@ test('the bundle runs the modules in import order with their exports', () => {
   assert.strictEqual(globalThis.result, '40!');
 });
 
-test('the bundler names the file and line of what it does not know', () => {
+test('the bundler names the file and line of what it cannot bundle', () => {
   const cases = [
-    [{ 'main.js': "import x from './a.js';\n", 'a.js': '' }, /main\.js:1: an import form/],
-    [{ 'main.js': "import { x } from './a.js';\n", 'a.js': 'export default 1;\n' }, /a\.js:1: an export form/],
-    [{ 'main.js': "import { x } from './gone.js';\n" }, /main\.js:1: cannot read/],
-    [{ 'main.js': "import { x } from './a.js';\n", 'a.js': "import { y } from './main.js';\n" }, /a\.js:1: imports main\.js in a circle/],
+    [{ 'main.js': "import { x } from './gone.js';\n" }, /Could not resolve "\.\/gone\.js".*main\.js:1:/s],
+    [{ 'main.js': "import { x } from './a.js';\nx();\n", 'a.js': 'export const y = 1;\n' }, /No matching export.*main\.js:1:/s],
+    [{ 'main.js': 'const a = ;\n' }, /main\.js:1:/],
   ];
   for (const [files, error] of cases) {
     const dir = modules(files);
     assert.throws(() => bundle(path.join(dir, 'main.js')), error);
   }
+});
+
+test('the bundle is minified: no comments, no module names left', () => {
+  const dir = modules({
+    'main.js': "// a long comment about the page\nimport { twice } from './b.js';\nglobalThis.result = twice(4);\n",
+    'b.js': 'export function twice(number_to_double) { return number_to_double * 2; }\n',
+  });
+  const text = bundle(path.join(dir, 'main.js'));
+  assert.doesNotMatch(text, /a long comment|number_to_double|b\.js/);
+  new Function(text)();
+  assert.strictEqual(globalThis.result, 8);
 });
 
 test('a scene names the sprites and clips of its file and of the parts it includes', () => {
