@@ -15,6 +15,12 @@
 namespace {
 
 using ge::web::DrawExport;
+using ge::web::DrawField;
+
+// A field of item `n` of the last fill.
+float field(const DrawExport& out, int n, DrawField f) {
+    return out.items()[n * DrawExport::kFields + static_cast<int>(f)];
+}
 
 ge::DrawItem item(ge::DrawItem::Kind kind, const ge::Sprite* sprite, std::string text = {}) {
     ge::DrawItem d;
@@ -47,11 +53,14 @@ TEST(DrawExport, EachItemIsItsKindRectangleTurnTintSizeAlignAndString) {
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         const float* v = f.data() + i * DrawExport::kFields;
-        EXPECT_EQ(v[0], expected[i].kind);
-        EXPECT_EQ((std::vector<float>(v + 1, v + 12)),
+        EXPECT_EQ(v[static_cast<int>(DrawField::kind)], expected[i].kind);
+        const auto from = v + static_cast<int>(DrawField::x);
+        EXPECT_EQ((std::vector<float>(from, v + static_cast<int>(DrawField::string))),
                   (std::vector<float>{10, 20, 300, 40, 90, 0.5f, 1, 0, 0.25f, 36, 2}))
-            << "the tint is clamped for drawing";
-        EXPECT_EQ(out.string(static_cast<int>(v[12])), expected[i].string);
+            << "x, y, w, h, rotation, r, g, b, a, font size, align; the tint is clamped for "
+               "drawing";
+        EXPECT_EQ(out.string(static_cast<int>(v[static_cast<int>(DrawField::string)])),
+                  expected[i].string);
     }
 }
 
@@ -60,12 +69,12 @@ TEST(DrawExport, AStringKeepsItsNumberFromFrameToFrame) {
     DrawExport out;
     out.fill({item(ge::DrawItem::Kind::text, nullptr, "0m : 1s"),
               item(ge::DrawItem::Kind::sprite, &barrel)});
-    const float clock = out.items()[12];
-    const float sprite = out.items()[DrawExport::kFields + 12];
+    const float clock = field(out, 0, DrawField::string);
+    const float sprite = field(out, 1, DrawField::string);
     out.fill({item(ge::DrawItem::Kind::sprite, &barrel),
               item(ge::DrawItem::Kind::text, nullptr, "0m : 2s")});
-    EXPECT_EQ(out.items()[12], sprite);
-    EXPECT_NE(out.items()[DrawExport::kFields + 12], clock);
+    EXPECT_EQ(field(out, 0, DrawField::string), sprite);
+    EXPECT_NE(field(out, 1, DrawField::string), clock);
     EXPECT_EQ(out.string(static_cast<int>(clock)), "0m : 1s") << "old numbers stay valid";
     EXPECT_EQ(out.strings(), 3);
 }
@@ -82,12 +91,12 @@ TEST(DrawExport, AnHourOfAChangingClockKeepsTheTableSmall) {
         for (int frame = 0; frame < 60; ++frame)
             out.fill({item(ge::DrawItem::Kind::text, nullptr, clock),
                       item(ge::DrawItem::Kind::sprite, &barrel)});
-        const int number = static_cast<int>(out.items()[12]);
+        const int number = static_cast<int>(field(out, 0, DrawField::string));
         auto [it, fresh] = seen.emplace(number, clock);
         EXPECT_TRUE(fresh || it->second == clock) << number << " named two strings";
     }
     EXPECT_LE(out.strings(), 2 + DrawExport::kIdleFills / 60 + 1);
-    EXPECT_EQ(out.string(static_cast<int>(out.items()[12])), "59m : 59s");
+    EXPECT_EQ(out.string(static_cast<int>(field(out, 0, DrawField::string))), "59m : 59s");
 }
 
 std::vector<nlohmann::json> events(ge::web::PageHost& host) {

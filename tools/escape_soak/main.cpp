@@ -130,7 +130,8 @@ int main(int argc, char** argv) {
             draw.fill(engine.draw_list());
             for (int i = 0; i < draw.count(); ++i)
                 (void)draw.string(
-                    static_cast<int>(draw.items()[i * ge::web::DrawExport::kFields + 12]));
+                    static_cast<int>(draw.items()[i * ge::web::DrawExport::kFields +
+                                                  static_cast<int>(ge::web::DrawField::string)]));
             host.take_events();
         };
     } else {

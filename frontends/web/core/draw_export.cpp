@@ -41,19 +41,34 @@ void DrawExport::fill(const DrawList& list) {
     items_.clear();
     items_.reserve(list.size() * kFields);
     for (const DrawItem& item : list) {
-        float kind = 2;
+        std::array<float, kFields> out{};
+        const auto set = [&out](DrawField field, float value) {
+            out[static_cast<int>(field)] = value;
+        };
+        DrawKind kind = DrawKind::rect;
         int text = -1;
         if (item.kind == DrawItem::Kind::text) {
-            kind = 1;
+            kind = DrawKind::text;
             text = number_of(item.text);
         } else if (item.kind == DrawItem::Kind::sprite && item.sprite) {
-            kind = item.sprite->missing ? 3 : 0;
+            kind = item.sprite->missing ? DrawKind::missing : DrawKind::sprite;
             text = number_of(item.sprite->name);
         }
         const Color c = clamped(item.tint);
-        items_.insert(items_.end(), {kind, item.rect.x, item.rect.y, item.rect.w, item.rect.h,
-                                     item.rotation, c.r, c.g, c.b, c.a, item.font_size,
-                                     static_cast<float>(item.align), static_cast<float>(text)});
+        set(DrawField::kind, static_cast<float>(kind));
+        set(DrawField::x, item.rect.x);
+        set(DrawField::y, item.rect.y);
+        set(DrawField::w, item.rect.w);
+        set(DrawField::h, item.rect.h);
+        set(DrawField::rotation, item.rotation);
+        set(DrawField::r, c.r);
+        set(DrawField::g, c.g);
+        set(DrawField::b, c.b);
+        set(DrawField::a, c.a);
+        set(DrawField::font_size, item.font_size);
+        set(DrawField::align, static_cast<float>(item.align));
+        set(DrawField::string, static_cast<float>(text));
+        items_.insert(items_.end(), out.begin(), out.end());
     }
 }
 

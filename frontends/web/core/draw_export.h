@@ -2,6 +2,7 @@
 // The draw list as the page reads it: a flat array of floats, kFields per item, and a table of
 // the strings (sprite names and texts) the items name by number.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -11,11 +12,18 @@
 
 namespace ge::web {
 
+// An item's fields in order, and the kinds of item, by name. The page reads them through the
+// same table (page/js/draw_layout.js); tests/web/draw_layout_test.cpp holds the two equal.
+enum class DrawField { kind, x, y, w, h, rotation, r, g, b, a, font_size, align, string, count };
+inline constexpr std::array<std::string_view, static_cast<int>(DrawField::count)> kDrawFieldNames =
+    {"kind", "x", "y", "w", "h", "rotation", "r", "g", "b", "a", "font_size", "align", "string"};
+enum class DrawKind { sprite, text, rect, missing, count };
+inline constexpr std::array<std::string_view, static_cast<int>(DrawKind::count)> kDrawKindNames = {
+    "sprite", "text", "rect", "missing"};
+
 class DrawExport {
   public:
-    // kind (0 sprite, 1 text, 2 rect, 3 missing sprite), x, y, w, h, rotation, r, g, b, a,
-    // font size, align, string number
-    static constexpr int kFields = 13;
+    static constexpr int kFields = static_cast<int>(DrawField::count);
     // A string no item has named for this many fills is let go (the page forgets what it read
     // more often than that, every kPageForgets frames), so a clock's old seconds do not pile up.
     static constexpr long kIdleFills = 600;

@@ -12,6 +12,8 @@
 //   content/fonts/DejaVuSans.HASH.woff2   the font, with the characters the game can show
 //   icon*.HASH.*
 //
+// The page's index also holds the title as the core first draws it (site/title.js), so the page
+// draws it before the core has come.
 // HASH is the start of the file's SHA-256, so every name but the page's and the manifest's
 // can be cached for ever; beside each file that compresses are FILE.br and FILE.gz. The page
 // carries the index of the files with their full hashes.
@@ -25,6 +27,7 @@ const zlib = require('zlib');
 const { bundle } = require('./bundle');
 const { minify_svg } = require('./svg');
 const { scene_names } = require('./scenes');
+const { record_title } = require('./title');
 
 const COMPRESSED = new Set(['.html', '.js', '.json', '.wasm', '.svg', '.css', '.txt']);
 // The characters of the font kept: Latin, punctuation, the euro, arrows, the minus sign.
@@ -249,6 +252,14 @@ function make_site(inputs) {
     pictures: [],
     problems,
   };
+  try {
+    index.title = record_title({
+      core_js: path.join(core, 'escape_core.js'), core_wasm: path.join(core, 'escape_core.wasm'),
+      core_sha256: index.core.wasm.sha256, data, sprites: sprite_names, page,
+    });
+  } catch (error) {
+    problems.push(`index.html: ${error.message}; the page waits for the core to draw it`);
+  }
 
   index.pictures = [...pictures.values()];
   const icons = {};
@@ -281,10 +292,10 @@ function make_site(inputs) {
   };
   swap('href', 'icon.svg', icons['icon.svg']);
   swap('href', 'icon-192.png', icons['icon-192.png']);
-  swap('href', 'escape_core.wasm', index.core.wasm.url);
-  swap('src', 'escape_core.js', index.core.js.url, ` integrity="${integrity(index.core.js)}"`);
   swap('src', 'js/main.js', bundled.url, ` integrity="${integrity(bundled)}"`);
-  const preload = [index.data, index.font, ...index.scenes.slice(0, 2).map((s) => s.sprites)]
+  // What the title needs comes first: the font and the first scene's sprites. The page asks for
+  // the core and the rest once they are here.
+  const preload = [index.font, ...index.scenes.slice(0, 1).map((s) => s.sprites)]
     .map((f) => `<link rel="preload" href="${f.url}" as="fetch" crossorigin>`).join('\n');
   const head = `<meta name="ge-build" content="${index.build}">\n${preload}\n` +
                `<script id="ge-site" type="application/json">${JSON.stringify(index).replace(/</g, '\\u003c')}</script>\n`;

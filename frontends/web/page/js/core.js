@@ -1,7 +1,20 @@
-// The core's C functions, wrapped for the page. Its wasm is fetched checked against its hash:
-// a core of another build is never started.
+// The core's C functions, wrapped for the page. Its script is loaded with its hash for the
+// browser to check; its wasm is fetched checked against its hash: a core of another build is
+// never started.
 
+import { FIELDS } from './draw_layout.js';
 import { fetch_response } from './site.js';
+
+function load_script(file) {
+  return new Promise((resolve, reject) => {
+    const script = document.createElement('script');
+    script.src = file.url;
+    script.integrity = `sha256-${file.sha256}`;
+    script.onload = resolve;
+    script.onerror = () => reject(new Error(`${file.url}: cannot be loaded or does not match its hash`));
+    document.head.append(script);
+  });
+}
 
 function instantiate(file, imports, receive, failed) {
   WebAssembly.instantiateStreaming(fetch_response(file), imports).then((result) => receive(result.instance), failed);
@@ -10,6 +23,7 @@ function instantiate(file, imports, receive, failed) {
 
 // `files`: the core's js and wasm in the site index.
 export async function start_core(files) {
+  await load_script(files.js);
   if (typeof window.GreatEscapeCore !== 'function')
     throw new Error(`${files.js.url}: cannot be loaded or does not match its hash`);
   let failed;
@@ -23,6 +37,9 @@ export async function start_core(files) {
   const draw_items = c('ge_draw_items', 'number', []);
   const draw_count = c('ge_draw_count', 'number', []);
   const draw_string = c('ge_draw_string', 'string', ['number']);
+  const fields = c('ge_draw_fields', 'number', [])();
+  if (fields !== FIELDS.length)
+    throw new Error(`${files.wasm.url}: writes ${fields} fields a drawn item, the page reads ${FIELDS.length}: a core of another build`);
   // The core's strings as far as read; forgotten every 300 frames, as the core lets go of
   // strings unused for 600 (so a number is never read back for another string).
   let strings = new Map();
@@ -33,7 +50,7 @@ export async function start_core(files) {
     has_scene: c('ge_has_scene', 'number', []),
     scene: c('ge_scene', 'string', []),
     frame: c('ge_frame', null, ['number']),
-    fields: c('ge_draw_fields', 'number', [])(),
+    fields,
     events: c('ge_events', 'string', []),
     pointer: c('ge_pointer', null, ['number', 'number', 'number']),
     key: c('ge_key', null, ['string']),

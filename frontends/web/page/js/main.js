@@ -5,7 +5,9 @@ import { Access } from './access.js';
 import { start_core } from './core.js';
 import { write_content } from './content.js';
 import { Cursor, open_link } from './cursor.js';
+import { F, KIND } from './draw_layout.js';
 import { LoadingScreen } from './loading.js';
+import { recorded_title, sprites_of, draw_title } from './title.js';
 import * as painter from './painter.js';
 import { listen, key_name } from './pointer.js';
 import { Packs } from './packs.js';
@@ -36,7 +38,6 @@ resize();
 window.addEventListener('resize', resize);
 const upright = window.matchMedia('(orientation: portrait)');
 
-const loading = new LoadingScreen(ctx);
 const sound = new Sound();
 const cursor = new Cursor(canvas);
 const page = {  // what tests and the console may look at
@@ -49,28 +50,80 @@ const page = {  // what tests and the console may look at
   scene_loads: [],  // { frame, at, scene }: the frame (index in frame_work) that brought a scene in
 };
 window.greatEscape = page;
+const mark = (name) => { page.timing[name] = performance.now(); };
+const seconds = (n) => new Promise((resolve) => setTimeout(resolve, n * 1000));
+
+// Without a recorded title, a loading screen keeps drawing until the core's first frame.
+let loading = null;
+const stop_loading = () => { if (loading) loading.stop(); };
+// The recorded title, on screen until the core's first frame (drawn again when the window changes).
+let title_on_screen = null;
+window.addEventListener('resize', () => {
+  if (title_on_screen && page.timing.first_frame === undefined) draw_title(ctx, title_on_screen, view, ratio);
+});
+
+// The game's input. Until the core has come, what the player does is held, and handed to the
+// core as soon as it runs: it answers as the title answers at its start.
+const input = {
+  core: null,
+  held: [],
+  pointer(kind, x, y) {
+    if (this.core) this.core.pointer(kind, x, y);
+    else if (this.held.length < 1000) this.held.push(['pointer', kind, x, y]);
+  },
+  key(name) {
+    if (this.core) this.core.key(name);
+    else if (this.held.length < 1000) this.held.push(['key', name]);
+  },
+  hand_over(core) {
+    this.core = core;
+    for (const [what, ...args] of this.held) core[what](...args);
+    this.held = [];
+  },
+};
+let after_input = () => {};  // what the game asked for, acted on inside the player's gesture
+const gesture = () => {
+  if (page.timing.first_touch === undefined) page.timing.first_touch = performance.now();
+  sound.unlock();
+};
+const pointer = listen(canvas, input, () => view, gesture, () => after_input());
+let access = null;  // the hidden buttons a screen reader reads, once the core runs
+window.addEventListener('keydown', (e) => {
+  sound.unlock();
+  if (access && access.owns(e.target)) return;  // a hidden button: the browser's own keys press it
+  if (e.key === 'Tab') e.preventDefault();  // Tab moves the game's focus, not the page's
+  if (!e.repeat) input.key(key_name(e));
+});
+
+// Draws the recorded title once its font and sprites are here, unless the core drew first.
+async function show_title(title, font_loaded, pack) {
+  await Promise.all([font_loaded, pack]);
+  await Promise.race([sprites_of(title), seconds(2)]);
+  if (page.timing.first_frame !== undefined) return;
+  title_on_screen = title;
+  draw_title(ctx, title, view, ratio);
+  mark('title');
+}
 
 async function boot() {
-  const mark = (name) => { page.timing[name] = performance.now(); };
   mark('boot');
   let index;
   try {
     index = site();
   } catch (error) {
-    loading.stop();
     report(error.message);
     return;
   }
   page.build = index.build;
   for (const problem of index.problems || []) report(problem);
   const packs = new Packs(index);
+  const title = recorded_title(index);
+  if (!title) loading = new LoadingScreen(ctx);
   let done = 0;
   const step = (promise, name) => promise.finally(() => {
     mark(name);
-    loading.progress(++done, 3);
+    if (loading) loading.progress(++done, 3);
   });
-  // The first two scenes' sprites (the intro and the level select) come with the core.
-  const first = index.scenes.slice(0, 2).map((s) => packs.want(s.sprites));
   const font_loaded = step(fetch_checked(index.font).then((bytes) => {
     const font = new FontFace(painter.FONT, bytes);
     document.fonts.add(font);
@@ -79,18 +132,29 @@ async function boot() {
       picture.changed();
     });
   }).catch((error) => report(`${error.message || error}; texts use another font`)), 'font');
+  if (title) {
+    const scene = index.scenes.find((s) => s.name === title.scene);
+    const pack = packs.want(scene && scene.sprites);
+    show_title(title, font_loaded, pack);
+    // Over the network the title's files come first, the core after them; from the service
+    // worker there is nothing to share.
+    if (!(navigator.serviceWorker && navigator.serviceWorker.controller))
+      await Promise.race([Promise.all([font_loaded, pack]), seconds(3)]);
+  }
+  // The first two scenes' sprites (the intro and the level select) come with the core.
+  const first = index.scenes.slice(0, 2).map((s) => packs.want(s.sprites));
   let core;
   let files;
   try {
     core = await step(start_core(index.core), 'core');
     files = await step(write_content(core.FS, index), 'content');
   } catch (error) {
-    loading.stop();
+    stop_loading();
     report(error.message || String(error));
     return;
   }
-  await Promise.race([font_loaded, new Promise((r) => setTimeout(r, 1500))]);
-  await Promise.race([Promise.all(first), new Promise((r) => setTimeout(r, 1500))]);
+  await Promise.race([font_loaded, seconds(1.5)]);
+  await Promise.race([Promise.all(first), seconds(1.5)]);
   const { store, problem } = await open_store();
   if (problem) console.warn(`Great Escape: ${problem}`);
   if (store) core.store_set(store.text);
@@ -124,8 +188,8 @@ const picture = {
 function sprites_waiting(core, items, count) {
   const waiting = [];
   for (let i = 0; i < count; ++i) {
-    if (items[i * core.fields] !== 0) continue;
-    const entry = sprites.load(core.string(items[i * core.fields + 12]));
+    if (items[i * core.fields + F.kind] !== KIND.sprite) continue;
+    const entry = sprites.load(core.string(items[i * core.fields + F.string]));
     if (!entry.ready && !entry.failed) waiting.push(entry);
   }
   return waiting;
@@ -197,7 +261,7 @@ function run(core, index, packs, files, store) {
     const { items, count } = core.items();
     const out = [];
     for (let i = 0; i < count; ++i)
-      if (items[i * core.fields] === 1) out.push(core.string(items[i * core.fields + 12]));
+      if (items[i * core.fields + F.kind] === KIND.text) out.push(core.string(items[i * core.fields + F.string]));
     return out;
   };
 
@@ -245,18 +309,10 @@ function run(core, index, packs, files, store) {
   let hold_until = 0;  // a new scene's first picture waits until then for its sprites
   let stopped = false;  // the core failed: the last frame stays on screen
   const show_by = performance.now() + 2000;
-  const gesture = () => {
-    if (page.timing.first_touch === undefined) page.timing.first_touch = performance.now();
-    sound.unlock();
-  };
-  const pointer = listen(canvas, core, () => view, gesture, () => act(core.events()));
-  const access = new Access(core, () => act(core.events()));
-  window.addEventListener('keydown', (e) => {
-    sound.unlock();
-    if (access.owns(e.target)) return;  // a hidden button: the browser's own keys press it
-    if (e.key === 'Tab') e.preventDefault();  // Tab moves the game's focus, not the page's
-    if (!e.repeat) core.key(key_name(e));
-  });
+  access = new Access(core, () => act(core.events()));
+  after_input = () => act(core.events());
+  input.hand_over(core);
+  act(core.events());
 
   const frame = (now) => {
     requestAnimationFrame(frame);
@@ -330,7 +386,9 @@ function run(core, index, packs, files, store) {
     if (page.frame_gaps.length > 20000) page.frame_gaps.splice(0, 10000);
     if (page.timing.first_frame === undefined) {
       page.timing.first_frame = performance.now();  // since navigation started
-      loading.stop();
+      if (page.timing.title === undefined) page.timing.title = page.timing.first_frame;
+      title_on_screen = null;
+      stop_loading();
     }
     if (page.timing.all_sprites === undefined && sprites.all_ready())
       page.timing.all_sprites = performance.now();

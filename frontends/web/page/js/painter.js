@@ -2,6 +2,7 @@
 // turned about their centres; texts in DejaVu Sans at the sizes the engine asks, wrapped at
 // their rectangle's width; plain rectangles. Black bars around the game area.
 
+import { F, KIND } from './draw_layout.js';
 import * as sprites from './sprites.js';
 import { CANVAS_WIDTH, CANVAS_HEIGHT } from './view.js';
 
@@ -9,9 +10,6 @@ export const FONT = 'GameDejaVuSans';
 // DejaVu Sans metrics, as fractions of the font size.
 const ASCENT = 0.928;
 const LINE_SKIP = 1.164;
-
-// Kinds of item, as the core writes them.
-const SPRITE = 0, TEXT = 1, RECT = 2, MISSING = 3;
 
 let checker = null;
 function missing_pattern(ctx) {
@@ -82,9 +80,9 @@ export function draw(ctx, items, count, fields, string, view, ratio) {
   let whole = true;
   for (let i = 0; i < count; ++i) {
     const o = i * fields;
-    const kind = items[o], x = items[o + 1], y = items[o + 2], w = items[o + 3], h = items[o + 4];
-    const rotation = items[o + 5];
-    const r = items[o + 6], g = items[o + 7], b = items[o + 8], a = items[o + 9];
+    const kind = items[o + F.kind], x = items[o + F.x], y = items[o + F.y];
+    const w = items[o + F.w], h = items[o + F.h], rotation = items[o + F.rotation];
+    const r = items[o + F.r], g = items[o + F.g], b = items[o + F.b], a = items[o + F.a];
     if (a <= 0 || w < 0 || h < 0) continue;
     const turned = rotation !== 0;
     if (turned) {
@@ -94,18 +92,18 @@ export function draw(ctx, items, count, fields, string, view, ratio) {
       ctx.translate(-(x + w / 2), -(y + h / 2));
     }
     ctx.globalAlpha = a;
-    if (kind === SPRITE) {
-      const name = string(items[o + 12]);
+    if (kind === KIND.sprite) {
+      const name = string(items[o + F.string]);
       const image = sprites.copy(name, w * unit, h * unit, r, g, b);
       if (image) ctx.drawImage(image, x, y, w, h);
       else if (!sprites.load(name).failed) whole = false;
-    } else if (kind === TEXT) {
-      draw_text(ctx, string(items[o + 12]), x, y, w, h, items[o + 10], items[o + 11],
-                colour(r, g, b, 1));
-    } else if (kind === RECT) {
+    } else if (kind === KIND.text) {
+      draw_text(ctx, string(items[o + F.string]), x, y, w, h, items[o + F.font_size],
+                items[o + F.align], colour(r, g, b, 1));
+    } else if (kind === KIND.rect) {
       ctx.fillStyle = colour(r, g, b, 1);
       ctx.fillRect(x, y, w, h);
-    } else if (kind === MISSING) {
+    } else if (kind === KIND.missing) {
       ctx.fillStyle = missing_pattern(ctx);
       ctx.fillRect(x, y, w, h);
     }

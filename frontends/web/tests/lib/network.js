@@ -1,7 +1,7 @@
 // A first visit over an emulated network (Chromium's, through the DevTools protocol), cache
-// off: when the first frame was drawn, what had come over the wire by then, when the network
-// went quiet with everything the page fetched, and the page's long tasks until the intro's Play
-// was usable (the CPU slowed `cpu` times).
+// off: when the title and the first frame were drawn, what had come over the wire by then, when
+// the network went quiet with everything the page fetched, and the page's long tasks until the
+// intro's Play was usable (the CPU slowed `cpu` times).
 'use strict';
 
 const { slow_cpu, long_tasks, play_usable, blocking_between } = require('./tasks');
@@ -70,12 +70,16 @@ async function first_visit(context, url, network, cpu = 1) {
     const play = await playing;
     const start = blocking_between(await long_tasks(page), 0, play);
     const all = [...requests.values()];
-    const before = all.filter((r) => r.done !== null && r.done <= first_frame);
+    const done_by = (t) => all.filter((r) => r.done !== null && r.done <= t);
+    const before = done_by(first_frame);
+    const title = timing.title === undefined ? first_frame : timing.title;
     const sum = (list) => list.reduce((n, r) => n + r.bytes, 0);
     if (process.env.GE_MEASURE_REQUESTS)
       for (const r of all) console.log(`  ${r.asked.toFixed(0)}-${r.done === null ? '?' : r.done.toFixed(0)} ms ${r.bytes} B ${r.url}`);
     return {
-      first_frame, timing, play, start,
+      first_frame, timing, play, start, title,
+      before_title_bytes: sum(done_by(title)),
+      before_title_requests: all.filter((r) => r.asked <= title).length,
       before_bytes: sum(before),
       before_requests: all.filter((r) => r.asked <= first_frame).length,
       quiet: Math.max(...all.map((r) => r.done || 0)),
