@@ -5,6 +5,7 @@ import { Access } from './access.js';
 import { start_core } from './core.js';
 import { write_content } from './content.js';
 import { Cursor, open_link } from './cursor.js';
+import { page_hooks, core_hooks } from './driver.js';
 import { F, KIND } from './draw_layout.js';
 import { LoadingScreen } from './loading.js';
 import { recorded_title, sprites_of, draw_title } from './title.js';
@@ -87,6 +88,7 @@ const gesture = () => {
   sound.unlock();
 };
 const pointer = listen(canvas, input, () => view, gesture, () => after_input());
+page_hooks(page, { view: () => view, pointer });
 let access = null;  // the hidden buttons a screen reader reads, once the core runs
 window.addEventListener('keydown', (e) => {
   sound.unlock();
@@ -195,7 +197,7 @@ function sprites_waiting(core, items, count) {
   return waiting;
 }
 
-// The page's frame loop, and what the console and the test driver may call.
+// The page's frame loop: events from the game acted on, update, draw.
 function run(core, index, packs, files, store) {
   const RECIPES = 'sounds/sounds.json';
   let synth = null;
@@ -220,58 +222,13 @@ function run(core, index, packs, files, store) {
   const save_now = () => { core.save(); keep_progress(core, store); };
   document.addEventListener('visibilitychange', () => { if (document.hidden) save_now(); });
   window.addEventListener('pagehide', save_now);
-  page.store_written = () => (store ? store.written() : Promise.resolve(false));
-  // Resumes a saved run at once, timed: { ms, error }.
-  page.resume = (scene) => {
-    const started = performance.now();
-    const error = core.resume(scene);
-    keep_progress(core, store);
-    return { ms: performance.now() - started, error };
-  };
-  let script_playing = false;
-  let driver_busy = 0;
-
-  // Plays a script on a fresh game; "" when it started, else its malformed lines. When it has
-  // ended, `script_result` holds its failures and notes ("" when it all held).
-  // With { store: true } the script plays on the player's stored progress.
-  page.play_script = (text, file, options) => {
-    page.script_result = null;
-    const errors = core.script_begin(text, file, options && options.store ? 1 : 0);
-    script_playing = errors === '';
-    return errors;
-  };
-  page.speed = 1;  // frames a script advances per displayed frame
-  page.script_frames = () => core.script_frames();
-  page.touches = () => pointer.touches;
-  page.clock = () => core.clock();
-  page.site_clips = index.clips;
-  page.clip_times = () => ({ ...(synth ? synth.times : {}) });
-  page.sounds = () => ({
-    listed: index.clips.length, decoded: sound.clips.size,
-    state: sound.context ? sound.context.state : 'none', unlocked: !!sound.unlocked,
-    playing: sound.playing.filter((p) => !p.ended).map((p) => `${p.clip} ${p.group}${p.loop ? ' loop' : ''}`),
+  const driver = core_hooks(page, {
+    core, index, sound, store, keep_progress, synth: () => synth,
+    waiting: () => {
+      const { items, count } = core.items();
+      return sprites_waiting(core, items, count).length;
+    },
   });
-  page.to_client = (x, y) => to_client(view, x, y);
-  page.open_link = open_link;
-  page.sprites_waiting = () => {  // sprites of the last frame not drawable yet
-    const { items, count } = core.items();
-    return sprites_waiting(core, items, count).length;
-  };
-  page.texts = () => {  // the texts of the last frame drawn
-    const { items, count } = core.items();
-    const out = [];
-    for (let i = 0; i < count; ++i)
-      if (items[i * core.fields + F.kind] === KIND.text) out.push(core.string(items[i * core.fields + F.string]));
-    return out;
-  };
-
-  const driver = (event) => {
-    ++driver_busy;
-    window.geDriver(JSON.stringify(event)).then(() => {
-      --driver_busy;
-      core.script_done_one();
-    });
-  };
 
   const act = (events) => {
     if (!events) return;
@@ -292,12 +249,7 @@ function run(core, index, packs, files, store) {
           break;
         case 'touch':
         case 'screenshot':
-          if (window.geDriver) {
-            driver({ ...e, client: to_client(view, e.x || 0, e.y || 0) });
-          } else {  // no driver: the script's touches go straight to the game, no pictures
-            if (e.event === 'touch') core.pointer({ down: 0, move: 1, up: 2 }[e.kind], e.x, e.y);
-            core.script_done_one();
-          }
+          driver.ask(e, to_client(view, e.x || 0, e.y || 0));
           break;
       }
     }
@@ -350,9 +302,9 @@ function run(core, index, packs, files, store) {
     const dt = last === null ? 1 / 60 : Math.min((now - last) / 1000, LONGEST_STEP);
     if (last !== null) page.frame_gaps.push(now - last);
     last = now;
-    const steps = script_playing ? page.speed : 1;
+    const steps = driver.steps();
     try {
-      for (let i = 0; i < steps && driver_busy === 0 && !stopped; ++i) {
+      for (let i = 0; i < steps && driver.idle() && !stopped; ++i) {
         core.frame(dt);
         act(core.events());
       }
@@ -363,11 +315,7 @@ function run(core, index, packs, files, store) {
       stopped = true;
       report(`the game stopped with an error: ${error.message || error}`);
     }
-    if (script_playing && !core.script_playing() && driver_busy === 0) {
-      script_playing = false;
-      page.script_result = core.script_result();
-      if (window.geDriver) window.geDriver(JSON.stringify({ event: 'finished', result: page.script_result }));
-    }
+    driver.after_frame();
 
     // ---- draw ----
     const { items, count } = core.items();
