@@ -1,6 +1,7 @@
 // The player's store from any bytes: it is read or refused with a message, a store that was read
 // is written back as text that reads again to the same text, and each saved run it holds (up to
-// a few seconds of frames, so the target stays fast) is resumed in the game, which either comes
+// a few seconds of frames after its checkpoint, so the target stays fast) is resumed in the game:
+// its checkpoint read and restored into the scene, its journal replayed; the game either comes
 // back or refuses it with a message.
 #include <cstddef>
 #include <cstdint>
