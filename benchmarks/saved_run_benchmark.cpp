@@ -21,7 +21,7 @@ class HandedOver : public ge::StorageService {
         text = *text_;
         return true;
     }
-    void save(std::string text) override { *text_ = std::move(text); }
+    void save(std::string text, Merge) override { *text_ = std::move(text); }
     std::string set_aside() override { return {}; }
     std::string flush() override { return {}; }
 

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "game/session.h"
@@ -24,7 +23,7 @@ class InputStorage : public ge::StorageService {
         text = text_;
         return true;
     }
-    void save(std::string) override {}
+    void save(std::string, Merge) override {}
     std::string set_aside() override { return "set aside"; }
     std::string flush() override { return {}; }
 
@@ -38,24 +37,27 @@ constexpr long kMostFramesResumed = 600;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static ge::Session game;
-    static const std::set<std::string, std::less<>> levels = [] {
+    static const bool indexed = [] {
         std::string error;
-        if (!game.read_build_index(error)) __builtin_trap();
-        std::set<std::string, std::less<>> names;
-        for (const ge::BuildEntry& entry : game.engine().build_index()) names.insert(entry.name);
-        return names;
+        return game.read_build_index(error);
     }();
+    if (!indexed) __builtin_trap();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    ge::PlayerStore store;
+    ge::StoreReading read;
     std::string error;
-    if (!ge::read_store(bytes, levels, store, error)) {
+    if (!ge::read_store(bytes, read, error)) {
         if (error.empty()) __builtin_trap();  // a refusal always says why
         return 0;
     }
+    for (const std::string& refused : read.refused)
+        if (refused.empty()) __builtin_trap();
+    const ge::PlayerStore& store = read.store;
     const std::string written = ge::write_store(store);
-    ge::PlayerStore again;
-    if (!ge::read_store(written, levels, again, error)) __builtin_trap();
-    if (ge::write_store(again) != written) __builtin_trap();
+    ge::StoreReading again;
+    if (!ge::read_store(written, again, error) || !again.refused.empty()) __builtin_trap();
+    if (ge::write_store(again.store) != written) __builtin_trap();
+    // Merged with itself, a store is itself.
+    if (ge::merge_stores(written, written, {}, false) != written) __builtin_trap();
 
     std::string message;
     game.open_progress(std::make_unique<InputStorage>(written), message);

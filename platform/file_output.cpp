@@ -1,12 +1,14 @@
 #include "platform/file_output.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 namespace ge {
 
@@ -72,6 +74,32 @@ void flush_folder(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+int remove_stale_temporaries(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + ".tmp-";
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(
+             path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        const std::size_t dash = rest.find('-');
+        if (dash == 0 || dash == std::string::npos ||
+            rest.find_first_not_of("0123456789-") != std::string::npos || dash > 9)
+            continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+        struct stat info {};
+        if (pid == ::getpid() || ::lstat(entry.path().c_str(), &info) != 0 ||
+            !S_ISREG(info.st_mode))
+            continue;
+#ifndef __EMSCRIPTEN__
+        if (::kill(pid, 0) == 0 || errno != ESRCH) continue;  // its writer may still be at it
+#endif
+        if (::unlink(entry.path().c_str()) == 0) ++removed;
+    }
+    return removed;
+}
 
 std::string write_file_replacing(const std::filesystem::path& path, std::string_view bytes) {
     if (path.empty() || !path.has_filename()) return failure(path, "is not a file name", 0);

@@ -15,6 +15,10 @@ namespace ge {
 [[nodiscard]] std::string write_file_replacing(const std::filesystem::path& path,
                                                std::string_view bytes);
 
+// Removes the temporaries that replacing `path` left beside it in processes that are gone (a
+// kill mid-write): "PATH.tmp-PID-N" of a PID no process has. How many went.
+int remove_stale_temporaries(const std::filesystem::path& path);
+
 }  // namespace ge
 
 namespace ge {

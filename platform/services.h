@@ -2,6 +2,7 @@
 // What the game asks of its host, behind small interfaces. Front-ends implement them; the
 // headless implementations record every request in order.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,21 +57,42 @@ class FrameService {
 // browser): one small text, read once at start and replaced whole on every save.
 class StorageService {
   public:
+    // What a save makes of the stored text when another game on the same store wrote it since
+    // this one last read or wrote it: `mine` is the text this game saves, `theirs` the text
+    // found; the text to write instead.
+    using Merge = std::function<std::string(const std::string& mine, const std::string& theirs)>;
+
     virtual ~StorageService() = default;
     // Names the place in messages ("/home/ana/.local/share/.../progress.json").
     virtual std::string where() const = 0;
     // The stored text; true with `text` empty when nothing is stored yet. False with what is
     // wrong, naming the place, when it cannot be read (a folder, no permission).
     virtual bool load(std::string& text, std::string& error) = 0;
+    // Why nothing saved here would be kept, found as the game starts (a folder that cannot be
+    // written); empty when saving can work.
+    virtual std::string problem() { return {}; }
     // Replaces the stored text whole: a kill at any moment leaves the old text or the new one.
-    // May finish later; it must not hold up a frame.
-    virtual void save(std::string text) = 0;
-    // Moves what is stored aside (beside it, as ".bad"), so the player keeps it and the game
-    // starts fresh; what happened, for the log.
+    // Where another game wrote meanwhile, `merge` (when given) makes the text written. May
+    // finish later; it must not hold up a frame.
+    virtual void save(std::string text, Merge merge = {}) = 0;
+    // Moves what is stored aside (beside it, as ".bad", a name of its own each time), so the
+    // player keeps it and the game starts fresh; what happened, for the log.
     virtual std::string set_aside() = 0;
     // Returns once every save asked for is written (the game is ending); an error, if any.
     virtual std::string flush() = 0;
 };
+
+// Both merges, `earlier` first: a save that replaces one still waiting keeps what that one would
+// have kept of its own.
+inline StorageService::Merge merge_both(StorageService::Merge earlier,
+                                        StorageService::Merge later) {
+    if (!earlier) return later;
+    if (!later) return earlier;
+    return [earlier = std::move(earlier), later = std::move(later)](const std::string& mine,
+                                                                    const std::string& theirs) {
+        return later(mine, earlier(mine, theirs));
+    };
+}
 
 class AdService;    // advertising, defined by the shell's ads interface (ads.h)
 class PushService;  // push notifications (push.h)

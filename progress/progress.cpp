@@ -1,5 +1,6 @@
 #include "progress/progress.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/audio.h"
@@ -46,18 +47,38 @@ void Progress::open(StorageService* storage, std::string& message) {
     message.clear();
     storage_ = storage;
     store_ = {};
-    level_names_.clear();
-    for (const BuildEntry& entry : engine_->build_index()) level_names_.insert(entry.name);
+    notice_.clear();
+    played_.clear();
+    set_sound_ = false;
     if (!storage_) return;
     std::string text, error;
+    StoreReading read;
     if (!storage_->load(text, error)) {
         message = "progress: " + error + "; " + storage_->set_aside() + "; starting fresh";
-    } else if (!text.empty() && !read_store(text, level_names_, store_, error)) {
-        store_ = {};
+    } else if (!text.empty() && !read_store(text, read, error)) {
         message = "progress: " + storage_->where() + ": " + error + "; " + storage_->set_aside() +
                   "; starting fresh";
+    } else {
+        store_ = std::move(read.store);
+        if (!read.refused.empty()) {
+            // Only what failed is left out; the store as it was is kept aside whole.
+            message = "progress: " + storage_->where() + ": ";
+            for (const std::string& refused : read.refused) message += refused + "; ";
+            message += (read.refused.size() == 1 ? "that part is" : "those parts are");
+            message += " left out and the rest is read; " + storage_->set_aside();
+            storage_->save(write_store(store_));
+        }
     }
-    if (!message.empty()) engine_->log().write(message);
+    if (const std::string problem = storage_->problem(); !problem.empty()) {
+        if (!message.empty()) message += "\n";
+        message += "progress: " + problem + "; progress is not kept";
+        cannot_keep();
+    }
+    for (std::size_t at = 0; at < message.size();) {  // one log line each
+        const std::size_t end = std::min(message.find('\n', at), message.size());
+        engine_->log().write(message.substr(at, end - at));
+        at = end + 1;
+    }
 }
 
 // ---- levels ----
@@ -75,6 +96,7 @@ void Progress::level_started() {
     run.start = scene_start_;
     run.sound = scene_sound_;
     store_.runs[playing_] = std::move(run);  // a new game replaces the saved run
+    played_.insert(playing_);
     pending_frames_ = 0;
     pending_hover_.reset();
     saved_ = {};
@@ -105,6 +127,7 @@ std::optional<double> Progress::level_escaped(double played) {
     if (!level.best_time || played < *level.best_time) level.best_time = played;
     level.escaped = true;
     store_.runs.erase(playing_);
+    played_.insert(playing_);
     playing_.clear();
     save();
     escaped_faster_ = faster;
@@ -118,10 +141,12 @@ bool Progress::sound_on() const {
 }
 
 void Progress::set_sound(bool on) {
-    if (replay_sound_)
+    if (replay_sound_) {
         replay_sound_ = on;
-    else
+    } else {
         store_.sound = on;
+        set_sound_ = true;
+    }
     save_due_ = true;
 }
 
@@ -195,6 +220,7 @@ bool Progress::resume(const std::string& scene, std::string& error) {
                 "; the level starts fresh";
         engine_->log().write(error);
         store_.runs.erase(scene);
+        played_.insert(scene);
         playing_.clear();
         TimeBase fresh = before;
         fresh.time_scale = 1.0f;
@@ -371,7 +397,14 @@ void Progress::save() {
                       .played = run->played};
         }
     }
-    storage_->save(write_store(store_));
+    // What this game changed since its last save is kept over another game's save.
+    std::set<std::string, std::less<>> played = std::exchange(played_, {});
+    if (live_run()) played.insert(playing_);
+    storage_->save(write_store(store_),
+                   [played = std::move(played), sound = std::exchange(set_sound_, false)](
+                       const std::string& mine, const std::string& theirs) {
+                       return merge_stores(mine, theirs, played, sound);
+                   });
 }
 
 std::string Progress::quit() {

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/engine.h"
 #include "platform/services.h"
@@ -32,9 +33,21 @@ class Progress : public InputObserver {
     Progress& operator=(const Progress&) = delete;
 
     // Reads the store. Without a storage nothing is read or written. A store that cannot be read
-    // or fails its checks is set aside and the game starts fresh; the message says so, naming it.
+    // or is not this game's is set aside and the game starts fresh; a level's record or run that
+    // fails its checks is left out alone, the store as it was set aside. The message says so,
+    // naming the file and each key that failed.
     void open(StorageService* storage, std::string& message);
     bool stored() const { return storage_ != nullptr; }
+    // Nothing the player does can be kept (the storage said so as the game started, or a player's
+    // window found no folder for it): the player is told once, on the level select.
+    void cannot_keep() { notice_ = kCannotKeep; }
+    static constexpr const char* kCannotKeep =
+        "Your progress cannot be saved on this device: escapes and best times will not be kept.";
+    // The page's line while its storage refuses saves (cleared, full); it goes on trying.
+    static constexpr const char* kCannotKeepNow =
+        "Your progress cannot be saved right now. The game keeps trying.";
+    // The line for the player, once: empty when there is none or it was taken.
+    std::string take_notice() { return std::exchange(notice_, std::string()); }
     const PlayerStore& store() const { return store_; }
 
     // ---- levels (the framework) ----
@@ -99,7 +112,12 @@ class Progress : public InputObserver {
     Engine* engine_;
     StorageService* storage_ = nullptr;
     PlayerStore store_;
-    std::set<std::string, std::less<>> level_names_;
+    std::string notice_;
+    // What this game changed of the store since its last save, which the save keeps over
+    // another game's: the levels whose runs it started, resumed, refused or ended, and the
+    // sound setting.
+    std::set<std::string, std::less<>> played_;
+    bool set_sound_ = false;
 
     // Where the engine stood as the current scene started.
     TimeBase scene_start_;

@@ -10,6 +10,7 @@
 
 #include "platform/content_file.h"
 #include "platform/decimal.h"
+#include "platform/json_reader.h"
 
 namespace ge {
 
@@ -17,260 +18,212 @@ namespace {
 
 using json = nlohmann::json;
 
-std::string path(const std::string& where, std::string_view key) {
-    return where.empty() ? std::string(key) : where + "/" + std::string(key);
-}
-std::string path(const std::string& where, std::size_t index) {
-    return where + "[" + std::to_string(index) + "]";
-}
-
 // A value as JSON text; a string that is not valid UTF-8 gets U+FFFD for its bad bytes.
 std::string dumped(const json& value) {
     return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-// Reads a parsed store, checking every field. The first check that fails is kept as the error
-// and every reader returns false at once; a missing value (nullptr) was refused already.
+// Reads a parsed store, checking every field. A level's record or run that fails is left out
+// with the first problem found in it; a store that is not this game's is refused whole.
 class StoreReader {
   public:
-    explicit StoreReader(const std::set<std::string, std::less<>>& levels) : levels_(levels) {}
-
-    bool read(const json& doc, PlayerStore& store);
-    const std::string& error() const { return error_; }
+    bool read(const json& doc, StoreReading& out);
+    const std::string& problem() const { return problem_; }
 
   private:
-    bool refuse(const std::string& where, const std::string& what) {
-        error_ = (where.empty() ? "(top)" : where) + ": " + what;
-        return false;
+    using Kind = JournalEntry::Kind;
+
+    // The key of a level's record or run, its name cut short where it is absurdly long.
+    static std::string level_key(const std::string& where, const std::string& name) {
+        if (name.size() <= kLongestStoredName) return JsonReader::key(where, name);
+        return JsonReader::key(where, name.substr(0, 40) + "...");
     }
 
-    const json* member(const json& object, const std::string& where, const char* key) {
-        if (!object.is_object()) {
-            refuse(where, "not an object");
-            return nullptr;
-        }
-        auto it = object.find(key);
-        if (it == object.end()) {
-            refuse(where, std::string("has no \"") + key + "\"");
-            return nullptr;
-        }
-        return &*it;
-    }
-
-    bool boolean(const json* value, const std::string& where, bool& out) {
-        if (!value) return false;
-        if (!value->is_boolean()) return refuse(where, "not true or false");
-        out = value->get<bool>();
-        return true;
-    }
-
-    template <class Number>
-    bool number(const json* value, const std::string& where, double low, double high, Number& out) {
-        if (!value) return false;
-        if (!value->is_number()) return refuse(where, "not a number");
-        const double n = value->get<double>();
-        if (!std::isfinite(n) || n < low || n > high)
-            return refuse(where, "out of range (" + dumped(*value) + ")");
-        out = static_cast<Number>(n);
-        return true;
-    }
-
-    // A whole number within [low, high]; one beyond 64 bits is refused as out of range.
-    template <class Whole>
-    bool whole(const json* value, const std::string& where, std::int64_t low, std::int64_t high,
-               Whole& out) {
-        if (!value) return false;
-        if (!value->is_number_integer()) return refuse(where, "not a whole number");
-        const bool too_big = value->is_number_unsigned() &&
-                             value->get<std::uint64_t>() > static_cast<std::uint64_t>(high);
-        const auto n = value->get<std::int64_t>();
-        if (too_big || n < low || n > high)
-            return refuse(where, "out of range (" + dumped(*value) + ")");
-        out = static_cast<Whole>(n);
-        return true;
-    }
-
-    bool unsigned_whole(const json* value, const std::string& where, std::uint64_t& out) {
-        if (!value) return false;
-        if (!value->is_number_unsigned()) return refuse(where, "not a whole number");
-        out = value->get<std::uint64_t>();
-        return true;
-    }
-
-    bool text(const json* value, const std::string& where, std::string& out) {
-        if (!value) return false;
-        if (!value->is_string()) return refuse(where, "not a string");
-        const auto& s = value->get_ref<const std::string&>();
-        if (s.size() > kLongestStoredName) return refuse(where, "longer than 200 characters");
-        out = s;
-        return true;
-    }
-
-    bool check_keys(const json& object, const std::string& where,
-                    std::initializer_list<std::string_view> known) {
-        if (!object.is_object()) return refuse(where, "not an object");
-        for (auto it = object.begin(); it != object.end(); ++it)
-            if (std::find(known.begin(), known.end(), it.key()) == known.end())
-                return refuse(path(where, it.key()), "not a known key");
-        return true;
-    }
-
-    // Each member of `object`, by a scene name of the game, read into `out[name]`.
+    // Each member of `object` read into `out[name]`; one that fails is left out and said.
     template <class Record>
-    bool read_by_level(const json* object, const std::string& where,
+    void read_by_level(const json& object, const std::string& where,
                        bool (StoreReader::*read_one)(const json&, const std::string&, Record&),
-                       std::map<std::string, Record, std::less<>>& out) {
-        if (!object) return false;
-        if (!object->is_object()) return refuse(where, "not an object");
-        for (auto it = object->begin(); it != object->end(); ++it) {
-            const std::string at = path(where, it.key());
-            if (!levels_.contains(it.key())) return refuse(at, "not a level of the game");
-            if (!(this->*read_one)(it.value(), at, out[it.key()])) return false;
+                       std::map<std::string, Record, std::less<>>& out,
+                       std::vector<std::string>& refused) {
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            problem_.clear();
+            const std::string at = level_key(where, it.key());
+            Record record;
+            if (it.key().empty() || it.key().size() > kLongestStoredName)
+                reader_.fail(at, "expects a level's name of 1 to " +
+                                     std::to_string(kLongestStoredName) + " bytes");
+            else if ((this->*read_one)(it.value(), at, record))
+                out[it.key()] = std::move(record);
+            if (!problem_.empty()) refused.push_back(problem_);
         }
-        return true;
     }
 
     bool read_level(const json& value, const std::string& where, LevelRecord& level) {
-        if (!check_keys(value, where, {"escaped", "best_time"}) ||
-            !boolean(member(value, where, "escaped"), path(where, "escaped"), level.escaped))
+        if (!reader_.known_keys(value, where, {"escaped", "best_time"})) return false;
+        const json* escaped = reader_.member(value, where, "escaped");
+        if (!escaped ||
+            !reader_.boolean(*escaped, JsonReader::key(where, "escaped"), level.escaped))
             return false;
-        if (auto it = value.find("best_time"); it != value.end()) {
-            double best = 0.0;
-            if (!number(&*it, path(where, "best_time"), 0.0, kLongestStoredTime, best))
+        if (const json* best = JsonReader::optional(value, "best_time")) {
+            double seconds = 0.0;  // an escape takes time: a best of 0 could never be beaten
+            if (!reader_.number(*best, JsonReader::key(where, "best_time"), seconds, 0.0,
+                                kLongestStoredTime, /*above=*/true))
                 return false;
-            if (best <= 0.0)  // an escape takes time, and a best time of 0 could never be beaten
-                return refuse(path(where, "best_time"), "out of range (" + dumped(*it) + ")");
-            level.best_time = best;
+            level.best_time = seconds;
         }
         return true;
     }
 
-    bool read_start(const json* value, const std::string& where, TimeBase& base) {
-        if (!value) return false;
-        const json& v = *value;
-        return check_keys(v, where, {"frame", "time", "unscaled_time", "time_scale", "random"}) &&
-               whole(member(v, where, "frame"), path(where, "frame"), 0, kLatestStoredFrame,
-                     base.frame) &&
-               number(member(v, where, "time"), path(where, "time"), 0, 1e9, base.time) &&
-               number(member(v, where, "unscaled_time"), path(where, "unscaled_time"), 0, 1e9,
-                      base.unscaled_time) &&
-               number(member(v, where, "time_scale"), path(where, "time_scale"), 0,
-                      kLargestStoredTimeScale, base.time_scale) &&
-               unsigned_whole(member(v, where, "random"), path(where, "random"), base.random);
+    template <class T>
+    bool field(const json& object, const std::string& where, const char* name, T& out, T low,
+               T high) {
+        const json* value = reader_.member(object, where, name);
+        return value && reader_.number(*value, JsonReader::key(where, name), out, low, high);
+    }
+
+    bool read_start(const json& v, const std::string& where, TimeBase& base) {
+        std::int64_t frame = 0;
+        const json* random = reader_.member(v, where, "random");
+        if (!reader_.known_keys(v, where,
+                                {"frame", "time", "unscaled_time", "time_scale", "random"}) ||
+            !field(v, where, "frame", frame, std::int64_t{0}, kLatestStoredFrame) ||
+            !field(v, where, "time", base.time, 0.0, kLatestStoredTime) ||
+            !field(v, where, "unscaled_time", base.unscaled_time, 0.0, kLatestStoredTime) ||
+            !field(v, where, "time_scale", base.time_scale, 0.0f, kLargestStoredTimeScale) ||
+            !random || !reader_.number(*random, JsonReader::key(where, "random"), base.random))
+            return false;
+        base.frame = static_cast<long>(frame);
+        return true;
     }
 
     bool read_point(const json& entry, const std::string& where, Vec2& at) {
-        const auto far = static_cast<double>(kFarthestStoredPixels);
-        return number(&entry[1], path(where, 1), -far, far, at.x) &&
-               number(&entry[2], path(where, 2), -far, far, at.y);
+        return reader_.number(entry[1], JsonReader::key(where, 1), at.x, -kFarthestStoredPixels,
+                              kFarthestStoredPixels) &&
+               reader_.number(entry[2], JsonReader::key(where, 2), at.y, -kFarthestStoredPixels,
+                              kFarthestStoredPixels);
     }
 
-    bool expect_size(const json& entry, const std::string& where, std::size_t n) {
-        if (entry.size() == n) return true;
-        return refuse(where,
-                      "has " + std::to_string(entry.size()) + " values, not " + std::to_string(n));
+    bool values(const json& entry, const std::string& where, std::size_t n) {
+        return entry.size() == n || reader_.fail(where, "expects " + std::to_string(n) + " values");
     }
 
     bool read_entry(const json& entry, const std::string& where, JournalEntry& e) {
-        using Kind = JournalEntry::Kind;
-        if (!entry.is_array() || entry.empty()) return refuse(where, "not a journal entry");
+        if (!entry.is_array() || entry.empty())
+            return reader_.fail(where, "expects a journal entry ([N, DT] or [KIND, ...])");
         if (entry[0].is_number()) {  // [count, dt]
             e.kind = Kind::frames;
-            return expect_size(entry, where, 2) &&
-                   whole(&entry[0], path(where, 0), 1, kMostReplayedFrames, e.count) &&
-                   number(&entry[1], path(where, 1), 0.0, kLongestStoredFrame, e.dt);
+            return values(entry, where, 2) &&
+                   reader_.number(entry[0], JsonReader::key(where, 0), e.count, 1L,
+                                  kMostReplayedFrames) &&
+                   reader_.number(entry[1], JsonReader::key(where, 1), e.dt, 0.0,
+                                  kLongestStoredFrame);
         }
         std::string kind;
-        if (!text(&entry[0], path(where, 0), kind)) return false;
+        if (!reader_.text(entry[0], JsonReader::key(where, 0), kind, kLongestStoredName))
+            return false;
         if (kind == "d") {
             e.kind = Kind::down;
-            return expect_size(entry, where, 4) && read_point(entry, where, e.at) &&
-                   text(&entry[3], path(where, 3), e.name);
+            return values(entry, where, 4) && read_point(entry, where, e.at) &&
+                   reader_.text(entry[3], JsonReader::key(where, 3), e.name, kLongestStoredName);
         }
         if (kind == "m" || kind == "u") {
             e.kind = kind == "m" ? Kind::move : Kind::up;
-            return expect_size(entry, where, 3) && read_point(entry, where, e.at);
+            return values(entry, where, 3) && read_point(entry, where, e.at);
         }
         if (kind == "k") {
             e.kind = Kind::key;
-            if (!expect_size(entry, where, 2) || !text(&entry[1], path(where, 1), e.name))
+            if (!values(entry, where, 2) ||
+                !reader_.text(entry[1], JsonReader::key(where, 1), e.name, kLongestStoredName))
                 return false;
-            return !e.name.empty() || refuse(path(where, 1), "an empty key name");
+            return !e.name.empty() ||
+                   reader_.fail(JsonReader::key(where, 1), "expects a key's name");
         }
         if (kind == "s") {
             e.kind = Kind::sound;
-            return expect_size(entry, where, 2) && boolean(&entry[1], path(where, 1), e.on);
+            return values(entry, where, 2) &&
+                   reader_.boolean(entry[1], JsonReader::key(where, 1), e.on);
         }
-        return refuse(path(where, 0), "not a journal entry kind (\"" + kind + "\")");
+        return reader_.fail(JsonReader::key(where, 0),
+                            "expects a journal entry's kind (d, m, u, "
+                            "k or s), not \"" +
+                                kind + "\"");
     }
 
     // The checkpoint's state is checked against the scene when it is restored.
     bool read_checkpoint(const json& value, const std::string& where, SavedRun& run) {
-        if (!check_keys(value, where, {"played", "state"}) ||
-            !number(member(value, where, "played"), path(where, "played"), 0.0, kLongestStoredTime,
-                    run.checkpoint_played))
+        const json* state = reader_.member(value, where, "state");
+        if (!reader_.known_keys(value, where, {"played", "state"}) ||
+            !field(value, where, "played", run.checkpoint_played, 0.0, kLongestStoredTime) ||
+            !state || !reader_.object(*state, JsonReader::key(where, "state")))
             return false;
-        const json* state = member(value, where, "state");
-        if (!state) return false;
-        if (!state->is_object()) return refuse(path(where, "state"), "not an object");
         run.checkpoint = dumped(*state);
         return true;
     }
 
     bool read_run(const json& value, const std::string& where, SavedRun& run) {
-        if (!check_keys(value, where,
-                        {"start", "sound", "played", "screen", "checkpoint", "journal"}) ||
-            !read_start(member(value, where, "start"), path(where, "start"), run.start) ||
-            !boolean(member(value, where, "sound"), path(where, "sound"), run.sound) ||
-            !number(member(value, where, "played"), path(where, "played"), 0.0, kLongestStoredTime,
-                    run.played) ||
-            !text(member(value, where, "screen"), path(where, "screen"), run.screen))
+        const json* start = reader_.member(value, where, "start");
+        const json* sound = reader_.member(value, where, "sound");
+        const json* screen = reader_.member(value, where, "screen");
+        const json* journal = reader_.member(value, where, "journal");
+        const std::string at = JsonReader::key(where, "journal");
+        if (!reader_.known_keys(value, where,
+                                {"start", "sound", "played", "screen", "checkpoint", "journal"}) ||
+            !start || !read_start(*start, JsonReader::key(where, "start"), run.start) || !sound ||
+            !reader_.boolean(*sound, JsonReader::key(where, "sound"), run.sound) ||
+            !field(value, where, "played", run.played, 0.0, kLongestStoredTime) || !screen ||
+            !reader_.text(*screen, JsonReader::key(where, "screen"), run.screen,
+                          kLongestStoredName) ||
+            !journal || !reader_.list(*journal, at))
             return false;
-        if (value.contains("checkpoint") &&
-            !read_checkpoint(value["checkpoint"], path(where, "checkpoint"), run))
+        if (const json* checkpoint = JsonReader::optional(value, "checkpoint");
+            checkpoint && !read_checkpoint(*checkpoint, JsonReader::key(where, "checkpoint"), run))
             return false;
-        const json* journal = member(value, where, "journal");
-        const std::string at = path(where, "journal");
-        if (!journal) return false;
-        if (!journal->is_array()) return refuse(at, "not a list");
         for (std::size_t i = 0; i < journal->size(); ++i) {
             JournalEntry e;
-            if (!read_entry((*journal)[i], path(at, i), e)) return false;
+            if (!read_entry((*journal)[i], JsonReader::key(at, i), e)) return false;
             append_entry(run, e);
             if (run.frames > kMostReplayedFrames)
-                return refuse(at, "more than " + std::to_string(kMostReplayedFrames) + " frames");
+                return reader_.fail(at, "expects at most " + std::to_string(kMostReplayedFrames) +
+                                            " frames in all");
             if (run.seconds > kLongestReplayedTime)
-                return refuse(at,
-                              "frames of more than " + decimal(kLongestReplayedTime) + " seconds");
+                return reader_.fail(at, "expects frames of at most " +
+                                            decimal(kLongestReplayedTime) + " seconds in all");
         }
         if (run.played > run.checkpoint_played + run.seconds + clock_slack(run))
-            return refuse(path(where, "played"),
-                          "longer than its journal's frames (" + decimal(run.seconds) + ")");
+            return reader_.fail(JsonReader::key(where, "played"),
+                                "expects at most the " +
+                                    decimal(run.checkpoint_played + run.seconds) +
+                                    " seconds of the checkpoint's clock and the journal's frames");
         return true;
     }
 
-    const std::set<std::string, std::less<>>& levels_;
-    std::string error_;
+    std::string problem_;  // the first since it was last cleared
+    JsonReader reader_{[this](const std::string& key, const std::string& message) {
+        if (problem_.empty()) problem_ = key + ": " + message;
+    }};
 };
 
-bool StoreReader::read(const json& doc, PlayerStore& store) {
-    if (!doc.is_object()) return refuse("", "not an object");
-    if (!check_keys(doc, "", {"game", "version", "sound", "levels", "runs"})) return false;
-    const json* game = member(doc, "", "game");
-    if (!game) return false;
-    if (*game != "Great Escape") return refuse("game", "not the store of this game");
+bool StoreReader::read(const json& doc, StoreReading& out) {
     std::int64_t version = 0;
-    if (!whole(member(doc, "", "version"), "version", 0, 1LL << 30, version)) return false;
-    if (version != kStoreVersion)
-        return refuse("version", "version " + std::to_string(version) + ", not " +
-                                     std::to_string(kStoreVersion));
-    PlayerStore read;
-    if (!boolean(member(doc, "", "sound"), "sound", read.sound) ||
-        !read_by_level(member(doc, "", "levels"), "levels", &StoreReader::read_level,
-                       read.levels) ||
-        !read_by_level(member(doc, "", "runs"), "runs", &StoreReader::read_run, read.runs))
+    const json* game = reader_.member(doc, "", "game");
+    const json* version_value = reader_.member(doc, "", "version");
+    const json* sound = reader_.member(doc, "", "sound");
+    const json* levels = reader_.member(doc, "", "levels");
+    const json* runs = reader_.member(doc, "", "runs");
+    if (!reader_.known_keys(doc, "", {"game", "version", "sound", "levels", "runs"}) || !game)
         return false;
-    store = std::move(read);
+    if (*game != "Great Escape") return reader_.fail("game", "expects \"Great Escape\"");
+    if (!version_value || !reader_.number(*version_value, "version", version)) return false;
+    if (version != kStoreVersion)
+        return reader_.fail("version", "expects " + std::to_string(kStoreVersion) + ", not " +
+                                           std::to_string(version));
+    StoreReading read;
+    if (!sound || !reader_.boolean(*sound, "sound", read.store.sound) || !levels ||
+        !reader_.object(*levels, "levels") || !runs || !reader_.object(*runs, "runs"))
+        return false;
+    read_by_level(*levels, "levels", &StoreReader::read_level, read.store.levels, read.refused);
+    read_by_level(*runs, "runs", &StoreReader::read_run, read.store.runs, read.refused);
+    out = std::move(read);
     return true;
 }
 
@@ -284,17 +237,16 @@ void append_text(std::string& out, const std::string& value) {
 
 }  // namespace
 
-bool read_store(std::string_view text_in, const std::set<std::string, std::less<>>& levels,
-                PlayerStore& store, std::string& error) {
+bool read_store(std::string_view text, StoreReading& out, std::string& error) {
     json doc;
     FileError file_error;
-    if (!parse_json(text_in, doc, file_error)) {
+    if (!parse_json(text, doc, file_error)) {
         error = file_error.text();
         return false;
     }
-    StoreReader reader(levels);
-    if (reader.read(doc, store)) return true;
-    error = reader.error();
+    StoreReader reader;
+    if (reader.read(doc, out)) return true;
+    error = reader.problem();
     return false;
 }
 
@@ -338,6 +290,30 @@ void append_entry(SavedRun& run, const JournalEntry& e) {
     }
     out += ']';
     run.journal.push_back(e);
+}
+
+std::string merge_stores(const std::string& mine, const std::string& theirs,
+                         const std::set<std::string, std::less<>>& mine_played,
+                         bool mine_set_sound) {
+    StoreReading ours, other;
+    std::string error;
+    if (!read_store(theirs, other, error) || !read_store(mine, ours, error)) return mine;
+    PlayerStore merged = std::move(other.store);
+    for (const auto& [name, level] : ours.store.levels) {
+        LevelRecord& into = merged.levels[name];
+        into.escaped = into.escaped || level.escaped;
+        if (level.best_time && (!into.best_time || *level.best_time < *into.best_time))
+            into.best_time = level.best_time;
+    }
+    for (const std::string& name : mine_played) {
+        auto it = ours.store.runs.find(name);
+        if (it == ours.store.runs.end())
+            merged.runs.erase(name);
+        else
+            merged.runs[name] = std::move(it->second);
+    }
+    if (mine_set_sound) merged.sound = ours.store.sound;
+    return write_store(merged);
 }
 
 std::string write_store(const PlayerStore& store) {

@@ -58,6 +58,7 @@ struct PlayerStore {
 
 // Sane limits of stored values.
 inline constexpr double kLongestStoredTime = 100.0 * 3600.0;  // seconds
+inline constexpr double kLatestStoredTime = 1e9;              // the engine's clocks, seconds
 inline constexpr double kLongestStoredFrame = 1.0;            // seconds of one frame
 // A saved run's whole journal, so that Continue stays short: two hours of frames at 60 a second,
 // and two hours of time in them.
@@ -66,16 +67,30 @@ inline constexpr double kLongestReplayedTime = 2.0 * 3600.0;  // seconds
 // The engine's frame count at a run's start: far below where counting on would overflow.
 inline constexpr std::int64_t kLatestStoredFrame = std::int64_t{1} << 53;
 // The game runs its clock at 0 (paused) or 1.
-inline constexpr double kLargestStoredTimeScale = 1.0;
+inline constexpr float kLargestStoredTimeScale = 1.0f;
 inline constexpr float kFarthestStoredPixels = 10000.0f;
 inline constexpr std::size_t kLongestStoredName = 200;
 // A checkpoint's text: far more than any level's state differs from its scene as loaded.
 inline constexpr std::size_t kLongestStoredCheckpoint = 256 * 1024;
 
-// Reads a store; `levels` are the scene names that may appear. False with the key that failed:
-// "runs/park/journal[12][1]: not a number".
-bool read_store(std::string_view text, const std::set<std::string, std::less<>>& levels,
-                PlayerStore& store, std::string& error);
+// What was read of a store: every level's record and run that passed its checks (levels the
+// build lacks too: a newer build may have them), and each one left out, with the key that
+// failed: "runs.park.journal[12][1]: expects a number from 0 to 1".
+struct StoreReading {
+    PlayerStore store;
+    std::vector<std::string> refused;
+};
+// Reads a store. False with what is wrong when the text is not this game's store at all (not
+// JSON, another game or version, a top key wrong): nothing of it is kept then.
+bool read_store(std::string_view text, StoreReading& out, std::string& error);
+
+// Two games' stores as one, so neither loses anything: the best of each level's best times,
+// escaped where either escaped, the runs of the levels `mine_played` (its runs, or none where
+// it has none) and of every other level `theirs`; the sound setting of `mine` where
+// `mine_set_sound`. A `theirs` that is not a store gives way to `mine`.
+std::string merge_stores(const std::string& mine, const std::string& theirs,
+                         const std::set<std::string, std::less<>>& mine_played,
+                         bool mine_set_sound);
 
 // The store as text. Each run's journal goes in as its `journal_text`, so a long run is not
 // encoded again on every save.

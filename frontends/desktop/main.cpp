@@ -1,4 +1,5 @@
 // escape: Great Escape in a desktop window. See frontends/desktop/README.md.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -18,12 +19,17 @@
 using namespace ge::desktop;
 
 // Where the player's progress is kept: --data, else SDL's pref path for a player's window; a
-// script or a screenshot keeps none unless --data asks for it.
-static std::filesystem::path progress_folder(const Options& options) {
+// script or a screenshot keeps none unless --data asks for it. Empty with `problem` set when a
+// player's window has no folder for it.
+static std::filesystem::path progress_folder(const Options& options, std::string& problem) {
     if (!options.data_dir.empty()) return options.data_dir;
     if (!options.script.empty() || !options.screenshot.empty()) return {};
     char* pref = SDL_GetPrefPath("GreatEscape", "GreatEscape");
-    if (!pref) return {};
+    if (!pref) {
+        problem = std::string("progress: no folder to keep it in (") + SDL_GetError() +
+                  "); progress is not kept";
+        return {};
+    }
     std::filesystem::path folder = pref;
     SDL_free(pref);
     return folder;
@@ -54,10 +60,19 @@ int main(int argc, char** argv) {
     for (const auto& problem : game.content().problems())
         std::fprintf(stderr, "escape: %s\n", problem.c_str());
     if (!game.read_build_index(error)) return fail(error);
-    if (const std::filesystem::path data = progress_folder(options); !data.empty()) {
+    std::string no_folder;
+    if (const std::filesystem::path data = progress_folder(options, no_folder); !data.empty()) {
         std::string message;
         game.open_progress(std::make_unique<ge::FileStorage>(data, /*background=*/true), message);
-        if (!message.empty()) std::fprintf(stderr, "escape: %s\n", message.c_str());
+        for (std::size_t at = 0; at < message.size();) {  // one line each
+            const std::size_t end = std::min(message.find('\n', at), message.size());
+            std::fprintf(stderr, "escape: %s\n", message.substr(at, end - at).c_str());
+            at = end + 1;
+        }
+    } else if (!no_folder.empty()) {
+        std::fprintf(stderr, "escape: %s\n", no_folder.c_str());
+        game.engine().log().write(no_folder);
+        game.progress().cannot_keep();
     }
     if (!options.screenshot.empty()) return write_scene_screenshot(game, options);  // no window
 

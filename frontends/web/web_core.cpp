@@ -5,6 +5,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,7 @@ struct Core {
     std::string text;  // the last string handed to the page
     FixedSteps steps;
     std::optional<std::string> stored;  // what the page's storage holds, once it has said
+    std::string incoming;               // a text the page is handing over
     web::PageStorage* storage = nullptr;
 };
 
@@ -214,21 +216,44 @@ EMSCRIPTEN_KEEPALIVE double ge_clock() {
     return engine() ? engine()->time() : 0.0;
 }
 
-// What the page's storage holds, before ge_start: from then on the game reads and saves it.
-EMSCRIPTEN_KEEPALIVE void ge_store_set(const char* text) {
-    core().stored = text ? text : "";
+// A buffer of `bytes` in the core's memory for a text from the page's storage, which may be any
+// size: the page writes it there, never onto the stack as a string argument would go.
+EMSCRIPTEN_KEEPALIVE char* ge_store_buffer(int bytes) {
+    core().incoming.assign(static_cast<std::size_t>(std::max(bytes, 0)), '\0');
+    return core().incoming.data();
 }
 
-// The newest save for the page to write ("" when none), and whether to set the old one aside
-// first (1, once).
-EMSCRIPTEN_KEEPALIVE const char* ge_store_take() {
+// What the page's storage holds (in the buffer), before ge_start: from then on the game reads
+// and saves it.
+EMSCRIPTEN_KEEPALIVE void ge_store_set() {
+    core().stored = std::move(core().incoming);
+    core().incoming.clear();
+}
+
+// Whether a save, or a store to set aside, waits for the page to write it (1) or not (0).
+EMSCRIPTEN_KEEPALIVE int ge_store_waiting() {
+    const web::PageStorage* s = core().storage;
+    return s && (s->waiting() || s->setting_aside()) ? 1 : 0;
+}
+
+// The newest save for the page to write ("" when none). With `merge` (1), the text the page's
+// storage holds (in the buffer) was written by another tab: the save is merged with it.
+EMSCRIPTEN_KEEPALIVE const char* ge_store_take(int merge) {
     Core& c = core();
-    std::string text = c.storage ? c.storage->take() : std::string();
+    std::string text;
+    if (c.storage) text = merge ? c.storage->take_merged(c.incoming) : c.storage->take();
+    c.incoming.clear();
     if (!text.empty()) c.stored = text;  // a game started later in this page reads it
     return hand_over(std::move(text));
 }
 EMSCRIPTEN_KEEPALIVE int ge_store_set_aside() {
     return core().storage && core().storage->take_set_aside() ? 1 : 0;
+}
+
+// The game's line for the player on screen: (1) while the page's storage refuses saves (cleared,
+// a full quota) and it goes on trying, (0) when the page has no storage at all.
+EMSCRIPTEN_KEEPALIVE const char* ge_store_line(int now) {
+    return now ? Progress::kCannotKeepNow : Progress::kCannotKeep;
 }
 
 // Saves now: the page is being hidden or closed.

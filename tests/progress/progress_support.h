@@ -17,7 +17,7 @@ class MemoryStorage : public StorageService {
         text = *text_;
         return true;
     }
-    void save(std::string text) override { *text_ = std::move(text); }
+    void save(std::string text, Merge) override { *text_ = std::move(text); }
     std::string set_aside() override {
         text_->clear();
         return "set aside";

@@ -40,6 +40,15 @@ export async function start_core(files) {
   const fields = c('ge_draw_fields', 'number', [])();
   if (fields !== FIELDS.length)
     throw new Error(`${files.wasm.url}: writes ${fields} fields a drawn item, the page reads ${FIELDS.length}: a core of another build`);
+  const store_buffer = c('ge_store_buffer', 'number', ['number']);
+  const store_set = c('ge_store_set', null, []);
+  const store_take = c('ge_store_take', 'string', ['number']);
+  const encoder = new TextEncoder();
+  const hand_in = (text) => {
+    const bytes = encoder.encode(text);
+    const at = store_buffer(bytes.length);
+    Module.HEAPU8.set(bytes, at);  // read after the call: the memory may have grown
+  };
   // The core's strings as far as read; forgotten every 300 frames, as the core lets go of
   // strings unused for 600 (so a number is never read back for another string).
   let strings = new Map();
@@ -58,9 +67,14 @@ export async function start_core(files) {
     focus_activate: c('ge_focus_activate', 'number', ['number', 'string']),
     lines: c('ge_lines', 'string', []),
     script_begin: c('ge_script_begin', 'string', ['string', 'string', 'number']),
-    store_set: c('ge_store_set', null, ['string']),
-    store_take: c('ge_store_take', 'string', []),
+    // The store's texts may be of any size: handed over through a buffer in the core's memory,
+    // never as string arguments, which go onto the core's stack.
+    store_set(text) { hand_in(text); store_set(); },
+    store_waiting: c('ge_store_waiting', 'number', []),
+    store_take: () => store_take(0),
+    store_take_merged(theirs) { hand_in(theirs); return store_take(1); },
     store_set_aside: c('ge_store_set_aside', 'number', []),
+    store_line: c('ge_store_line', 'string', ['number']),
     save: c('ge_save', null, []),
     resume: c('ge_resume', 'string', ['string']),
     script_done_one: c('ge_script_done_one', null, []),
