@@ -75,16 +75,17 @@ const std::string& ContentLibrary::clip_problem(std::string_view name) const {
     if (auto it = clip_problems_.find(name); it != clip_problems_.end()) return it->second;
     std::string problem;
     std::filesystem::path file;
-    if (has_sound(name) && !sound_dir_.empty() &&
-        path_inside(sound_dir_, sound_dir_, std::string(name) + ".wav", file, problem))
+    if (has_sound(name) && !sound_dir_.empty() && sound_file(name, file, problem))
         problem = inspect_clip_file(file);
-    else if (!problem.empty())
-        problem = sound_file(name).string() + ": " + problem;
     return clip_problems_.emplace(std::string(name), std::move(problem)).first->second;
 }
 
-std::filesystem::path ContentLibrary::sound_file(std::string_view name) const {
-    return sound_dir_ / (std::string(name) + ".wav");
+bool ContentLibrary::sound_file(std::string_view name, std::filesystem::path& file,
+                                std::string& problem) const {
+    if (path_inside(sound_dir_, sound_dir_, std::string(name) + ".wav", file, problem)) return true;
+    problem = sound_dir_.string() + "/" + std::string(name) + ".wav: " + problem;
+    file.clear();
+    return false;
 }
 
 }  // namespace ge

@@ -45,7 +45,10 @@ class ContentLibrary {
     // The sprite's file measured against the content limits, once per name (a missing sprite:
     // no problem, no size).
     const SpriteFacts& sprite_facts(std::string_view name) const;
-    std::filesystem::path sound_file(std::string_view name) const;  // WAV in the build's sound dir
+    // The clip's WAV in the build's sound folder, through the same inside-the-folder check as
+    // every other content path: false with why (naming the file) for an absolute name or one
+    // that leads out of the folder.
+    bool sound_file(std::string_view name, std::filesystem::path& file, std::string& problem) const;
     // The clip's file against the content limits, once per name (empty: within, or no file).
     const std::string& clip_problem(std::string_view name) const;
 

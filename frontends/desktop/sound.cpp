@@ -47,9 +47,11 @@ SdlSound::Group SdlSound::group_of(std::string_view name) {
 
 Mix_Chunk* SdlSound::chunk(std::string_view clip) {
     if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
-    const auto file = content_->sound_file(clip);
-    // Measured first, then read whole (never waiting on a FIFO) and decoded from memory.
-    std::string problem = inspect_clip_file(file);
+    std::filesystem::path file;
+    std::string problem;
+    // Inside the sound folder, measured first, then read whole (never waiting on a FIFO) and
+    // decoded from memory.
+    if (content_->sound_file(clip, file, problem)) problem = inspect_clip_file(file);
     std::string bytes;
     FileError unreadable;
     if (problem.empty() && !read_text_file(file, bytes, unreadable, kLimits.clip_file))

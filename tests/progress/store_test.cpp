@@ -159,7 +159,8 @@ TEST_F(StoreFile, ALevelThatFailsItsChecksIsLeftOutAloneAndTheOthersStay) {
         {run_with(R"("frame":0)", "[[5000,1],[5000,1]]"),
          "runs.park.journal: expects frames of at most 7200 seconds in all"},
         {run_with(R"("frame":0)", "[[60,0.5]]", "\"played\":300"),
-         "runs.park.played: expects at most the 30 seconds of the journal's frames"},
+         "runs.park.played: expects at most the 30 seconds of the checkpoint's clock and the "
+         "journal's frames"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
