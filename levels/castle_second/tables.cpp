@@ -61,6 +61,13 @@ MainScript_Castle_V2::MainScript_Castle_V2() {
                          .before = std::move(before),
                          .notice = false};
     };
+    auto stacked = [&](const char* handler, const char* room_object, const char* tag,
+                       Steps before = {}, bool silent = false) {
+        PickupRow row = item(handler, room_object, std::move(before));
+        row.stack = tag;
+        row.silent = silent;
+        return row;
+    };
     rules.pickups = {
         item("Pickup_Sword", "Sword_Obj"),
         item("Pickup_Key", "Key_Obj"),
@@ -75,64 +82,20 @@ MainScript_Castle_V2::MainScript_Castle_V2() {
         item("Pickup_Key_2_", "Key_2_Obj"),
         item("Pickup_Garlic", "Garlic_Obj"),
         item("Pickup_Lemon", "Lemon_Obj"),
-        PickupRow{.handler = "Pickup_Diamond_From_Chest",
-                  .room_object = "Diamond_OBJ_1",
-                  .stack = "Diamond",
-                  .before = {Set(Diamond_1_Picked), Lock("Chest_Check_Button"),
-                             Hide("Chest_Room_Diamond")},
-                  .notice = false},
-        PickupRow{.handler = "Pickup_Diamond_Full",
-                  .room_object = "Diamond_OBJ_2",
-                  .stack = "Diamond",
-                  .notice = false},
-        PickupRow{.handler = "Pickup_Flower_Stone_Left",
-                  .room_object = "Left_Flower_Stone",
-                  .stack = "Flower_Stone",
-                  .before = {Set(Left_Stone_Reveal)},
-                  .notice = false},
-        PickupRow{.handler = "Pickup_Flower_Stone_Right",
-                  .room_object = "Right_Flower_Stone",
-                  .stack = "Flower_Stone",
-                  .before = {Set(Right_Stone_Reveal)},
-                  .notice = false},
-        PickupRow{.handler = "Pickup_Wood_1",
-                  .room_object = "Wood_1_Obj",
-                  .stack = "Wood",
-                  .silent = true,
-                  .notice = false},
-        PickupRow{.handler = "Pickup_Wood_2",
-                  .room_object = "Wood_2_Obj",
-                  .stack = "Wood",
-                  .silent = true,
-                  .notice = false},
-        PickupRow{.handler = "Pickup_Wood_3",
-                  .room_object = "Wood_3_Obj",
-                  .stack = "Wood",
-                  .silent = true,
-                  .notice = false},
-        PickupRow{.handler = "Pickup_Wood_4",
-                  .room_object = "Wood_4_Obj",
-                  .stack = "Wood",
-                  .silent = true,
-                  .notice = false},
-        PickupRow{.handler = "Pickup_Red_Gem_1",
-                  .room_object = "Red_Gem_1",
-                  .stack = "Red_Gem",
-                  .before = {Hide("Red_Gem_But_2nd_BG")},
-                  .silent = true,
-                  .notice = false},
-        PickupRow{.handler = "Pickup_Red_Gem_2",
-                  .room_object = "Red_Gem_2",
-                  .stack = "Red_Gem",
-                  .before = {Hide("Red_Gem_But_8th_BG")},
-                  .silent = true,
-                  .notice = false},
-        PickupRow{.handler = "Pickup_Red_Gem_3",
-                  .room_object = "Red_Gem_3",
-                  .stack = "Red_Gem",
-                  .before = {Hide("Red_Gem_But_9th_BG")},
-                  .silent = true,
-                  .notice = false},
+        stacked("Pickup_Diamond_From_Chest", "Diamond_OBJ_1", "Diamond",
+                {Set(Diamond_1_Picked), Lock("Chest_Check_Button"), Hide("Chest_Room_Diamond")}),
+        stacked("Pickup_Diamond_Full", "Diamond_OBJ_2", "Diamond"),
+        stacked("Pickup_Flower_Stone_Left", "Left_Flower_Stone", "Flower_Stone",
+                {Set(Left_Stone_Reveal)}),
+        stacked("Pickup_Flower_Stone_Right", "Right_Flower_Stone", "Flower_Stone",
+                {Set(Right_Stone_Reveal)}),
+        stacked("Pickup_Wood_1", "Wood_1_Obj", "Wood", {}, true),
+        stacked("Pickup_Wood_2", "Wood_2_Obj", "Wood", {}, true),
+        stacked("Pickup_Wood_3", "Wood_3_Obj", "Wood", {}, true),
+        stacked("Pickup_Wood_4", "Wood_4_Obj", "Wood", {}, true),
+        stacked("Pickup_Red_Gem_1", "Red_Gem_1", "Red_Gem", {Hide("Red_Gem_But_2nd_BG")}, true),
+        stacked("Pickup_Red_Gem_2", "Red_Gem_2", "Red_Gem", {Hide("Red_Gem_But_8th_BG")}, true),
+        stacked("Pickup_Red_Gem_3", "Red_Gem_3", "Red_Gem", {Hide("Red_Gem_But_9th_BG")}, true),
     };
 
     // The map is only looked at: its slot opens it in the zoom window.
@@ -309,83 +272,34 @@ void MainScript_Castle_V2::build_drops() {
                                                       torch_let_go = true;
                                                       torch_lit_fire = false;
                                                   })}});
-    // Per fire place, in this order: lit last (the torch is used up), lit, lit again. Each row
-    // only tries: a miss goes on to the next row of the torch.
-    const auto light = [this](int n, bool& lit) {
-        return Steps{Play("Drop_Audio"), Show("Fire_Torch_Particle_" + std::to_string(n)), Set(lit),
-                     Set(torch_lit_fire)};
-    };
-    const Steps light_1 = light(1, Torch_1), light_2 = light(2, Torch_2),
-                light_3 = light(3, Torch_3);
-    drops.push_back(PlacementRow{.icon = "Torch_Icon",
-                                 .placeholder = "Fire_Ph_1",
-                                 .areas = {"Brazier_1"},
-                                 .when = [this] { return !Torch_1 && Torch_2 && Torch_3; },
-                                 .steps = light_1,
-                                 .removes = "Torch_Icon",
-                                 .log_slot = false,
-                                 .tested = "Torch_Light_Fst_Room",
-                                 .home_on_failure = false});
-    drops.push_back(PlacementRow{.icon = "Torch_Icon",
-                                 .placeholder = "Fire_Ph_1",
-                                 .areas = {"Brazier_1"},
-                                 .when = [this] { return !Torch_1 && !(Torch_2 && Torch_3); },
-                                 .steps = light_1,
-                                 .tested = "Torch_Light_Fst_Room",
-                                 .home_on_failure = false});
-    drops.push_back(PlacementRow{.icon = "Torch_Icon",
-                                 .placeholder = "Fire_Ph_2",
-                                 .areas = {"Brazier_2"},
-                                 .when = [this] { return !Torch_2 && Torch_3 && Torch_1; },
-                                 .steps = light_2,
-                                 .removes = "Torch_Icon",
-                                 .log_slot = false,
-                                 .tested = "Torch_Light_Fst_Room",
-                                 .home_on_failure = false});
-    drops.push_back(PlacementRow{.icon = "Torch_Icon",
-                                 .placeholder = "Fire_Ph_2",
-                                 .areas = {"Brazier_2"},
-                                 .when = [this] { return !Torch_2 && !(Torch_3 && Torch_1); },
-                                 .steps = light_2,
-                                 .tested = "Torch_Light_Fst_Room",
-                                 .home_on_failure = false});
-    drops.push_back(PlacementRow{.icon = "Torch_Icon",
-                                 .placeholder = "Fire_Ph_3",
-                                 .areas = {"Brazier_3"},
-                                 .when = [this] { return !Torch_3 && Torch_1 && Torch_2; },
-                                 .steps = light_3,
-                                 .removes = "Torch_Icon",
-                                 .log_slot = false,
-                                 .tested = "Torch_Light_Fst_Room",
-                                 .home_on_failure = false});
-    drops.push_back(PlacementRow{.icon = "Torch_Icon",
-                                 .placeholder = "Fire_Ph_3",
-                                 .areas = {"Brazier_3"},
-                                 .when = [this] { return !Torch_3 && !(Torch_1 && Torch_2); },
-                                 .steps = light_3,
-                                 .tested = "Torch_Light_Fst_Room",
-                                 .home_on_failure = false});
-    drops.push_back(PlacementRow{.icon = "Torch_Icon",
-                                 .placeholder = "Fire_Ph_1",
-                                 .areas = {"Brazier_1"},
-                                 .when = [this] { return Torch_1; },
-                                 .steps = light_1,
-                                 .tested = "Torch_Light_Fst_Room",
-                                 .home_on_failure = false});
-    drops.push_back(PlacementRow{.icon = "Torch_Icon",
-                                 .placeholder = "Fire_Ph_2",
-                                 .areas = {"Brazier_2"},
-                                 .when = [this] { return Torch_2; },
-                                 .steps = light_2,
-                                 .tested = "Torch_Light_Fst_Room",
-                                 .home_on_failure = false});
-    drops.push_back(PlacementRow{.icon = "Torch_Icon",
-                                 .placeholder = "Fire_Ph_3",
-                                 .areas = {"Brazier_3"},
-                                 .when = [this] { return Torch_3; },
-                                 .steps = light_3,
-                                 .tested = "Torch_Light_Fst_Room",
-                                 .home_on_failure = false});
+    bool* torch[3] = {&Torch_1, &Torch_2, &Torch_3};
+    for (bool relight : {false, true}) {
+        for (int j = 0; j < 3; ++j) {
+            bool* lit = torch[j];
+            bool* other_a = torch[(j + 1) % 3];
+            bool* other_b = torch[(j + 2) % 3];
+            for (bool last : {true, false}) {
+                if (relight && last) continue;  // with the others lit the torch is gone
+                PlacementRow row{.icon = "Torch_Icon",
+                                 .placeholder = "Fire_Ph_" + std::to_string(j + 1),
+                                 .areas = {"Brazier_" + std::to_string(j + 1)},
+                                 .steps = {Play("Drop_Audio"),
+                                           Show("Fire_Torch_Particle_" + std::to_string(j + 1)),
+                                           Set(*lit), Set(torch_lit_fire)},
+                                 .home_on_failure = false};
+                row.tested = "Torch_Light_Fst_Room";
+                row.when = [=] {
+                    if (relight) return *lit;
+                    return !*lit && (*other_a && *other_b) == last;
+                };
+                if (last) {
+                    row.removes = "Torch_Icon";
+                    row.log_slot = false;
+                }
+                drops.push_back(std::move(row));
+            }
+        }
+    }
 
     drops.push_back(StackRow{.icon = "Diamond_Icon",
                              .stack = "Diamond",
