@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -15,20 +16,19 @@
 
 namespace ge {
 
-// A required field of the name, wired as any field, that hands what it found to every row use.
 template <class T>
-class NamedField : public Field<T> {
+class NamedField : public FieldBase {
   public:
-    NamedField(Component* owner, std::string name) : Field<T>(owner, std::move(name)) {}
+    NamedField(Component* owner, std::string name)
+        : FieldBase(owner, std::move(name),
+                    std::is_same_v<T, SceneObject> ? Kind::object : Kind::component, false) {}
 
     bool wire(SceneObject* target) override {
-        const bool found = Field<T>::wire(target);
-        for (Named<T>* use : uses) use->ptr = this->get();
-        return found;
+        T* found = component_of<T>(target);
+        for (Named<T>* use : uses) use->ptr = found;
+        return found != nullptr;
     }
-    // A row's name stays wired to what the scene gave it: no state to keep, and a field of the
-    // controller may have the same name.
-    void sync_state(StateIo&) override {}
+    std::string_view type() const override { return component_type_name<T>(); }
 
     std::vector<Named<T>*> uses;
 };
