@@ -20,17 +20,16 @@
 #include <unordered_set>
 #include <vector>
 
-#include "answers_shown.h"
 #include "binding.h"
 #include "component_registry.h"
 #include "debug_log.h"
 #include "draw_list.h"
 #include "focus.h"
 #include "geometry.h"
+#include "recent_list.h"
 #include "scene.h"
 #include "scene_file.h"
 #include "services.h"
-#include "sounds_asked.h"
 #include "sprite.h"
 
 namespace ge {

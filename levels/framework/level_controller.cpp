@@ -91,8 +91,6 @@ void LevelController::sync_state(StateIo& io) {
     io.value("clock_seen_at", clock_seen_at_, 0.0, 1e7);
     io.value("line_spoken", line_spoken_);
     io.value("line_view", line_view_);
-    io.value("line_spoken", line_spoken_);
-    io.value("line_view", line_view_);
     io.group("level", [&](StateIo& in) { sync_level_state(in); });
 }
 
