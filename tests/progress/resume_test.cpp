@@ -42,6 +42,20 @@ void expect_same(const std::vector<std::string>& resumed, const std::vector<std:
     }
 }
 
+// Continue of the first castle over `stored` is refused with `message`: the level starts fresh
+// and the park's best time stays.
+void expect_refused_and_fresh(std::string* stored, const std::string& message) {
+    auto game = game_over(stored);
+    std::string error;
+    EXPECT_FALSE(game->progress().resume("castle_first", error));
+    EXPECT_EQ(error, "progress: the saved run of castle_first is refused: " + message +
+                         "; the level starts fresh");
+    EXPECT_EQ(game->engine().scene()->name, "castle_first");
+    EXPECT_TRUE(game->engine().scene()->find("InstructiON")->active_self());
+    ASSERT_NE(game->progress().level("park"), nullptr);
+    EXPECT_EQ(game->progress().level("park")->best_time, 80.0);
+}
+
 TEST(Resume, EveryLevelComesBackExactlyFromSeveralPointsOfItsWalkthrough) {
     struct Level {
         const char* scene;
@@ -103,15 +117,7 @@ TEST(Resume, ARunTheSceneRefusesStartsTheLevelFreshAndKeepsTheBestTimes) {
         SCOPED_TRACE(c.into);
         std::string changed = stored;
         changed.replace(changed.find(c.change), std::string(c.change).size(), c.into);
-        auto game = game_over(&changed);
-        std::string error;
-        EXPECT_FALSE(game->progress().resume("castle_first", error));
-        EXPECT_EQ(error, "progress: the saved run of castle_first is refused: " +
-                             std::string(c.message) + "; the level starts fresh");
-        EXPECT_EQ(game->engine().scene()->name, "castle_first");
-        EXPECT_TRUE(game->engine().scene()->find("InstructiON")->active_self());
-        ASSERT_NE(game->progress().level("park"), nullptr);
-        EXPECT_EQ(game->progress().level("park")->best_time, 80.0);
+        expect_refused_and_fresh(&changed, c.message);
         EXPECT_EQ(changed.find("Ladder"), std::string::npos) << "the refused run is dropped";
     }
 }
@@ -201,15 +207,7 @@ TEST(Resume, ACheckpointTheSceneRefusesStartsTheLevelFreshAndKeepsTheBestTimes) 
         if (c.message == std::string("it does not come back to the screen it was saved on"))
             run["screen"] = "0000000000000000";
         std::string changed = doc.dump();
-        auto game = game_over(&changed);
-        std::string error;
-        EXPECT_FALSE(game->progress().resume("castle_first", error));
-        EXPECT_EQ(error, "progress: the saved run of castle_first is refused: " +
-                             std::string(c.message) + "; the level starts fresh");
-        EXPECT_EQ(game->engine().scene()->name, "castle_first");
-        EXPECT_TRUE(game->engine().scene()->find("InstructiON")->active_self());
-        ASSERT_NE(game->progress().level("park"), nullptr);
-        EXPECT_EQ(game->progress().level("park")->best_time, 80.0);
+        expect_refused_and_fresh(&changed, c.message);
         EXPECT_EQ(changed.find("\"checkpoint\""), std::string::npos)
             << "the refused run is dropped";
     }

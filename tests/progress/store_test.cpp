@@ -36,6 +36,13 @@ class StoreFile : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(folder); }
 
+    // The folder holds only a store of this text.
+    void write_only(const std::string& text) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
     // A game opened on the folder: what it said, and its store.
     std::string open(Session& game) {
         std::string error, message;
@@ -94,9 +101,7 @@ TEST_F(StoreFile, AFileThatIsNotThisGamesStoreIsSetAsideAndTheGameStartsFresh) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        std::ofstream(file, std::ios::binary) << c.text;
+        write_only(c.text);
         Session game;
         const std::string message = open(game);
         const std::string expected = "progress: " + file.string() + ": " + c.says;
@@ -164,9 +169,7 @@ TEST_F(StoreFile, ALevelThatFailsItsChecksIsLeftOutAloneAndTheOthersStay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        std::ofstream(file, std::ios::binary) << c.text;
+        write_only(c.text);
         Session game;
         EXPECT_EQ(open(game), "progress: " + file.string() + ": " + c.says +
                                   "; that part is left out and the rest is read; it is kept as " +
