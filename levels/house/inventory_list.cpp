@@ -13,12 +13,6 @@ namespace {
 
 constexpr const char* kUsedItemLine = "Drag it onto what it is used on.";
 
-// A room object switched off: it no longer answers taps. The house's room objects take taps
-// through their button alone.
-Step Off(const char* room_object) {
-    return Lock(room_object);
-}
-
 }  // namespace
 
 inventory_List::inventory_List() {
@@ -53,21 +47,21 @@ inventory_List::inventory_List() {
         item("Hammar_Picked_Up", "Hammar_Obj", "hammer_Icon", "Hammar Picked Up", "Pickup_Sound",
              true),
         item("Knife_Picked_Up", "Knife_Obj", "knife", "Knife Picked Up", "Pickup_Sound", true,
-             {Animate("Jadi", "Jadi_Anim_Back_Clip"), Off("Jadi_Obj")}),
+             {Animate("Jadi", "Jadi_Anim_Back_Clip"), Lock("Jadi_Obj")}),
         item("Photo_Frame_Picked_Up", "Photo_Frame_Obj", "Photo_Frame_Icn", "Photo Frame Picked Up",
-             "Pickup_Sound", false, {Off("Wood_Box_Obj"), Hide("Wood_Box_Room_Frame")}),
-        item(
-            "Sack_Picked_up", "Sack_Obj", "Sack_Icon", "Sack Picked Up", "Sack_Pick_Up_Sound",
-            false,
-            {Set(Remove_Photo_Frame_Bool), Off("Large_Safe_Button"), Hide("Large_Safe_Room_Sack")}),
+             "Pickup_Sound", false, {Lock("Wood_Box_Obj"), Hide("Wood_Box_Room_Frame")}),
+        item("Sack_Picked_up", "Sack_Obj", "Sack_Icon", "Sack Picked Up", "Sack_Pick_Up_Sound",
+             false,
+             {Set(Remove_Photo_Frame_Bool), Lock("Large_Safe_Button"),
+              Hide("Large_Safe_Room_Sack")}),
         item("Tablet_Picked_Up", "Tablet_Obj", "Tablet_Icon", "Tablet Picked Up", "Pickup_Sound",
-             false, {Set(Tablet_Viewed), Off("Drawer_1_Button"), Hide("Drawer_1_Room_Item")}),
+             false, {Set(Tablet_Viewed), Lock("Drawer_1_Button"), Hide("Drawer_1_Room_Item")}),
         item("Lever_Picked_Up", "Lever_Obj", "Lever_Icon", "Lever Picked Up", "Pickup_Sound", false,
-             {Off("Drawer_3_Button"), Hide("Drawer_3_Room_Item")}),
+             {Lock("Drawer_3_Button"), Hide("Drawer_3_Room_Item")}),
         item("Soap_Picked_Up", "Soap_Obj", "Soap_Icn", "Soap Picked Up", "Pickup_Sound", false,
-             {Off("Drawer_2_Button"), Hide("Drawer_2_Room_Item")}),
+             {Lock("Drawer_2_Button"), Hide("Drawer_2_Room_Item")}),
         item("Blade_Picked_Up", "Blade_Obj", "Blade_Icon", "Blade Picked Up", "Pickup_Sound", false,
-             {Off("Drawer_4_Button"), Hide("Drawer_4_Room_Item")}),
+             {Lock("Drawer_4_Button"), Hide("Drawer_4_Room_Item")}),
     };
 
     // The rows do not ask whether their placeholder is shown; their conditions gate them. A
@@ -290,7 +284,7 @@ inventory_List::inventory_List() {
          .clues = {&Weight_Clue_Viewed},
          .lock = "Drawer_1_Close",
          .open_look = {Show("Drawer_1_Open"), Hide("Drawer_1_Check"), Show("Drawer_1_Room_Open")},
-         .opens = {Off("Weight_Machine_Button"), unlocks}},
+         .opens = {Lock("Weight_Machine_Button"), unlocks}},
         {.handler = "Drawer_2_Puzzle_Check",
          .view = "Drawer_2_View",
          .dials = join(join(digits("C_B", "FGQJ"), digits("N_B", "QGJF")), digits("L_B", "GFQJ")),
@@ -308,7 +302,7 @@ inventory_List::inventory_List() {
          .lock = "Drawer_3_Close",
          .open_look = {Show("Drawer_3_Open"), Show("Lever_Obj"), Hide("Drawer_3_Check"),
                        Show("Drawer_3_Room_Open")},
-         .opens = {Set(Remove_Tablet_Bool), Off("Honey_Bee_Button"), unlocks},
+         .opens = {Set(Remove_Tablet_Bool), Lock("Honey_Bee_Button"), unlocks},
          .keeps = {"Lever_Obj", "Drawer_3_Button"},
          .item = {"Tablet_icon", "Tablet_Icon", "2_tABLET_iCN"}},
         {.handler = "Drawer_4_Puzzle_Check",
@@ -367,7 +361,7 @@ inventory_List::inventory_List() {
                   Call("Zoom_Window_Exit"), Hide("Front_Door")},
         .then = {Show("Great_Escape"), Animate("Great_Escape_Anim", "Great_Escape_Anim"),
                  Run([this] { Bgm->object().remove(*Bgm); }), Play("Victory_Sound"),
-                 Off("Lever_Button")},
+                 Lock("Lever_Button")},
     };
     rules.hints = house_hints(*this);
     rules.names = house_names();
