@@ -12,6 +12,7 @@ ComponentRegistry::ComponentRegistry() {
     add<TextLabel>();
     add<Button>();
     add<PointerRelay>();
+    add<Backdrop>();
     add<ScrollBar>();
     add<SceneSprite>();
     add<RenderedMaterial>();

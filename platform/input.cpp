@@ -151,7 +151,16 @@ void Engine::pointer_up(Vec2 canvas) {
         return;
     }
     SceneObject* target = click_target(pressed);
-    if (!target || target != click_target(hit_test(canvas))) return;
+    if (!target) {
+        // Pressed and released in place on a panel's shade itself: the tap outside closes the
+        // panel (a finger sliding over the shade does not).
+        auto* backdrop = pressed->get<Backdrop>();
+        if (backdrop && backdrop->enabled && distance(canvas, press_start_) < kDragThreshold &&
+            hit_test(canvas) == pressed)
+            run(backdrop->on_tap);
+        return;
+    }
+    if (target != click_target(hit_test(canvas))) return;
     if (auto* button = target->get<Button>(); button && button->enabled && button->interactable)
         run(button->on_click);
     if (scene_.get() != scene) return;

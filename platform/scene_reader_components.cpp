@@ -17,6 +17,7 @@ const std::map<std::string, std::set<std::string>, std::less<>>& engine_componen
         {"UiImage", {"sprite", "color", "raycast"}},
         {"TextLabel", {"text", "color", "size", "raycast", "align"}},
         {"Button", {"interactable", "on_click"}},
+        {"Backdrop", {"on_tap"}},
         {"PointerRelay",
          {"on_drag", "on_end_drag", "on_down", "on_up", "on_click", "on_enter", "on_over",
           "on_exit"}},
@@ -73,6 +74,8 @@ void SceneReader::read_component(const json& c, SceneObject& object,
     } else if (auto* button = dynamic_cast<Button*>(&component)) {
         read_value(c, "interactable", button->interactable, key);
         defer_bindings(c, "on_click", button->on_click, key);
+    } else if (auto* backdrop = dynamic_cast<Backdrop*>(&component)) {
+        defer_bindings(c, "on_tap", backdrop->on_tap, key);
     } else if (auto* relay = dynamic_cast<PointerRelay*>(&component)) {
         for (int e = 0; e < static_cast<int>(PointerRelay::Event::count); ++e) {
             auto event = static_cast<PointerRelay::Event>(e);

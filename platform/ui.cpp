@@ -112,4 +112,8 @@ std::unique_ptr<Component> Button::clone() const {
     return c;  // bindings belong to the original's scene wiring
 }
 
+std::unique_ptr<Component> Backdrop::clone() const {
+    return std::make_unique<Backdrop>();  // bindings belong to the original's scene wiring
+}
+
 }  // namespace ge

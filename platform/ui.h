@@ -91,6 +91,17 @@ class Button : public Component {
     Bindings on_click;
 };
 
+// The shade behind a dismissable panel: a tap that lands on the shade itself, outside the
+// panel it holds, runs `on_tap` (closes the panel). Not a button: no focus stop of its own.
+class Backdrop : public Component {
+  public:
+    static constexpr std::string_view kTypeName = "Backdrop";
+    std::string_view type_name() const override { return kTypeName; }
+    std::unique_ptr<Component> clone() const override;
+
+    Bindings on_tap;
+};
+
 // Delivers pointer events on its object to bound operations.
 class PointerRelay : public Component {
   public:

@@ -87,6 +87,41 @@ TEST(Input, TheReleaseGoesToThePressedObjectBeforeTheDragEnds) {
     EXPECT_EQ(p.engine.log().lines(), (std::vector<std::string>{"drag", "up", "end"}));
 }
 
+TEST(Input, ATapOnAPanelsShadeClosesItAndATapOnThePanelOrADragDoesNot) {
+    ProbeEngine p;
+    p.load(R"({"objects": [{"name": "Controller", "components": [{"type": "Probe"}]},
+      {"name": "Shade", "pos": [500, 500], "size": [1000, 1000], "components": [
+        {"type": "UiImage", "sprite": null},
+        {"type": "Backdrop", "on_tap": [{"target": "Controller", "op": "say", "arg": {"text": "closed"}}]}],
+       "children": [
+        {"name": "Panel", "size": [400, 400], "components": [{"type": "UiImage", "sprite": "a"}]},
+        {"name": "Picture", "size": [300, 300],
+         "components": [{"type": "UiImage", "sprite": "b", "raycast": false}]},
+        {"name": "Close", "pos": [150, -150], "size": [60, 60], "components": [
+          {"type": "UiImage", "sprite": "c"},
+          {"type": "Button", "on_click": [{"target": "Controller", "op": "say", "arg": {"text": "x"}}]}]}]}]})");
+    struct Case {
+        const char* what;
+        Vec2 down, up;
+        int closed, x;  // counts after the case
+    };
+    const Case cases[] = {
+        {"on the panel", {500, 500}, {500, 500}, 0, 0},
+        {"on the picture, which lets the tap through to the panel", {450, 450}, {450, 450}, 0, 0},
+        {"on the X", {650, 350}, {650, 350}, 0, 1},
+        {"pressed outside, released on the panel", {100, 100}, {500, 500}, 0, 1},
+        {"a drag across the shade", {100, 100}, {100, 300}, 0, 1},
+        {"outside the panel", {100, 900}, {100, 900}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        p.engine.pointer_down(c.down);
+        if (c.up.y != c.down.y) p.engine.pointer_move(c.up);
+        p.engine.pointer_up(c.up);
+        EXPECT_EQ(p.count_log("closed"), c.closed) << c.what;
+        EXPECT_EQ(p.count_log("x"), c.x) << c.what;
+    }
+}
+
 TEST(Input, HoverEntersSaysOverEveryFrameAndExits) {
     ProbeEngine p;
     p.load(kBoard);
