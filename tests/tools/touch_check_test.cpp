@@ -73,7 +73,7 @@ TEST(TouchCheck, ListsSmallOrCrowdedTargetsAndSmallLabelsAndNothingAFingerCanHit
     const std::string big_panel =
         R"({"name": "Panel", "pos": [500, 500], "size": [1000, 1000],
             "components": [{"type": "UiImage"}], "children": [)" +
-        button("Panel_Close", 0, 0, 200, 120) + "]}";
+        button("Panel_Close", 0, 0, 200, 130) + "]}";
     struct Case {
         const char* what;
         std::string objects;
@@ -81,22 +81,33 @@ TEST(TouchCheck, ListsSmallOrCrowdedTargetsAndSmallLabelsAndNothingAFingerCanHit
     };
     const Case cases[] = {
         {"a small button", button("Shield", 100, 100, 80, 90),
-         "t.json: objects/Shield: tap target 80 x 90 canvas px, under 110 on its short side\n"},
-        {"a large one", button("Door", 100, 100, 120, 300), ""},
+         "t.json: objects/Shield: tap target 80 x 90 canvas px, under 126 on its short side\n"},
+        {"a large one", button("Door", 100, 100, 130, 300), ""},
+        {"one just too narrow", button("Door", 100, 100, 125, 300),
+         "t.json: objects/Door: tap target 125 x 300 canvas px, under 126 on its short side\n"},
         {"two side by side, 10 px apart",
-         button("Left", 100, 100, 120, 120) + "," + button("Right", 230, 100, 120, 120),
-         "t.json: objects/Left: tap target 10 canvas px from objects/Right, under 24\n"},
+         button("Left", 100, 100, 130, 130) + "," + button("Right", 240, 100, 130, 130),
+         "t.json: objects/Left: tap target 10 canvas px from objects/Right, under 32\n"},
         {"two 30 px apart",
-         button("Left", 100, 100, 120, 120) + "," + button("Right", 250, 100, 120, 120), ""},
+         button("Left", 100, 100, 130, 130) + "," + button("Right", 260, 100, 130, 130),
+         "t.json: objects/Left: tap target 30 canvas px from objects/Right, under 32\n"},
+        {"two 32 px apart",
+         button("Left", 100, 100, 130, 130) + "," + button("Right", 262, 100, 130, 130), ""},
         {"a small caption",
-         R"({"name": "Sign", "pos": [300, 300], "size": [300, 120],
+         R"({"name": "Sign", "pos": [300, 300], "size": [300, 130],
              "components": [{"type": "UiImage"}, {"type": "Button"}], "children": [
              {"name": "Caption", "size": [280, 100],
               "components": [{"type": "TextLabel", "text": "Go", "size": 25}]}]})",
-         "t.json: objects/Sign/Caption: label of a tap target at 25 canvas px, under 32\n"},
+         "t.json: objects/Sign/Caption: label of a tap target at 25 canvas px, under 36\n"},
+        {"a caption just large enough",
+         R"({"name": "Sign", "pos": [300, 300], "size": [300, 130],
+             "components": [{"type": "UiImage"}, {"type": "Button"}], "children": [
+             {"name": "Caption", "size": [280, 100],
+              "components": [{"type": "TextLabel", "text": "Go", "size": 36}]}]})",
+         ""},
         {"one of two buttons in one place, hidden",
-         button("Pause", 100, 100, 120, 120) + "," +
-             button("Play", 100, 100, 120, 120, R"("shown": false, )"),
+         button("Pause", 100, 100, 130, 130) + "," +
+             button("Play", 100, 100, 130, 130, R"("shown": false, )"),
          ""},
         {"a button under a panel that covers it",
          button("Room_Door", 400, 400, 150, 150) + "," + big_panel, ""},
@@ -110,7 +121,7 @@ TEST(TouchCheck, ListsSmallOrCrowdedTargetsAndSmallLabelsAndNothingAFingerCanHit
          R"({"name": "Slot", "size": [96, 96], "components": [{"type": "UiImage"},
              {"type": "PointerRelay", "on_drag": [{"target": "Probe", "op": "Poke"}]}]},
             {"name": "Probe", "components": [{"type": "Touch_Probe"}]})",
-         "t.json: objects/Slot: tap target 96 x 96 canvas px, under 110 on its short side\n"},
+         "t.json: objects/Slot: tap target 96 x 96 canvas px, under 126 on its short side\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(joined(check(c.objects)), c.expected) << c.what;
 }
@@ -123,7 +134,7 @@ TEST(TouchCheck, ADropTargetIsItsPlaceholdersCircleOrTheDrawnAreaOfItsAreas) {
         {"name": "Framed_PH", "size": [10, 10]},
         {"name": "Frame", "size": [300, 150], "components": [{"type": "UiImage"}]})");
     EXPECT_EQ(joined(lines),
-              "t.json: objects/Small_PH: drop target for Small 80 canvas px across, under 110\n");
+              "t.json: objects/Small_PH: drop target for Small 80 canvas px across, under 126\n");
 }
 
 }  // namespace

@@ -14,9 +14,9 @@
 namespace ge::check {
 
 struct TouchLimits {
-    float short_side = 110.0f;  // canvas px: about 42 CSS px on an 839 x 412 phone
-    float gap = 24.0f;          // between two tap targets seen together
-    float label = 32.0f;        // font size of a label on a tap target
+    float short_side = 126.0f;  // canvas px: 48 CSS px on an 839 x 412 phone
+    float gap = 32.0f;          // between two tap targets seen together
+    float label = 36.0f;        // font size of a label on a tap target
 };
 
 // One line per problem, "LABEL: objects/PATH: MESSAGE".
