@@ -24,10 +24,11 @@ function find_chromium(given) {
 }
 
 // `viewport`: another screen size in CSS pixels (the phone held upright, for example);
-// `device`: other device settings (a desktop browser: no touch, not mobile).
+// `device`: other device settings (a desktop browser: no touch, not mobile); `flags`: more
+// Chromium switches (`--mute-audio`, for example).
 // Nothing but the local server is ever reached: requests to other hosts (a link the game
 // opens, for example) are seen and stopped.
-async function launch_phone(given, profile, viewport, device) {
+async function launch_phone(given, profile, viewport, device, flags = []) {
   const root = typeof process.getuid === 'function' && process.getuid() === 0;
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: find_chromium(given),
@@ -35,7 +36,7 @@ async function launch_phone(given, profile, viewport, device) {
     chromiumSandbox: !root,  // Chromium's sandbox cannot run as root: only then without it
     args: [
       '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync',
+      '--disable-component-update', '--disable-sync', ...flags,
     ],
     ...PHONE,
     ...(viewport ? { viewport } : {}),
