@@ -54,11 +54,14 @@ std::vector<NameRow> park_names() {
         {.object = "Wooden_Box", .name = "Wooden box"},
         // The electrician.
         {.object = "Electrician", .name = "Electrician"},
+        {.object = "Electrician_Hut", .name = "Electrician's hut"},
+        {.object = "Fuse_Box", .name = "Fuse box"},
         {.object = "Laddar_Dummy", .name = "Chained ladder"},
         {.object = "Chain_Lock", .name = "Chain and padlock"},
         // The giant wheel.
         {.object = "Giant_Wheel", .name = "Giant wheel"},
         {.object = "Giant_Wheel_Operate_Button", .name = "Control box of the giant wheel"},
+        {.object = "Rides_Booth", .name = "Ticket booth"},
         // The wooden box's close-up.
         {.object = "Button_1", .name = "First colour button"},
         {.object = "Button_2", .name = "Second colour button"},

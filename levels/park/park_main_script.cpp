@@ -118,7 +118,7 @@ Park_Main_Script::Park_Main_Script() {
          .steps = {Animate("Tap_Wheel_Rotation", "tap_Wheel_Rotation"), Set(Tap_Opened),
                    Lock("Tap_Button"), Hide("Fountain_Empty"), Show("Fountain_Anim"),
                    Animate("Fountain_Anim", "fountain_Anim"), count_dollar(),
-                   Later("Dollar_Management", 2.0), Play("Magic_Audio")}},
+                   Later("Dollar_Management", 2.0), Play("Magic_Audio"), Hide("Tap_Turn_Arrow")}},
         {.handler = "key_reveal", .steps = {Show("Key_Obj")}},
         // The drive-away, one second apart.
         {.handler = "Car_Healing",
@@ -231,7 +231,10 @@ Park_Main_Script::Park_Main_Script() {
         PlacementRow{.icon = "wheel",
                      .placeholder = "Tap_Valve_PH",
                      .areas = {"Valve_Pipe"},
-                     .steps = {Show("Tap_Valve_On_Fountain"), Hide("Valve_Pipe_Bare")},
+                     // The fitted wheel asks to be turned, as the greased wheel asks to be
+                     // started.
+                     .steps = {Show("Tap_Valve_On_Fountain"), Hide("Valve_Pipe_Bare"),
+                               Announce("The wheel fits. Turn it to open the tap.")},
                      .success = "tap fixed",
                      .failure = "tap NOT PLACED",
                      .removes = "Tap_Wheel_Icon"},
@@ -246,8 +249,9 @@ Park_Main_Script::Park_Main_Script() {
                      .removes = "Three_Dollar_Icon"},
     };
 
-    // The park's finish shows no banner and plays no sound.
-    rules.finish = {};
+    // The park's finish shows no banner and plays no sound; the park rests behind the card, so
+    // no tap on it puts a line over the result.
+    rules.finish = {.then = {Show("Escape_Backdrop")}};
     rules.hints = park_hints(*this);
     rules.names = park_names();
     rules.tap_lines = park_tap_lines();

@@ -80,15 +80,19 @@ void Park_Main_Script::mail_b2() {
     flower_pressed();
 }
 
+// An opened mailbox keeps its whole row, also once the valve is taken.
 void Park_Main_Script::show_flowers_pressed() {
+    const int shown = mail_opened_ ? 7 : Flower_Order;
     for (std::size_t i = 0; i < Mail_Pressed_.size(); ++i)
-        Mail_Pressed_[i]->set_active(static_cast<int>(i) < Flower_Order);
+        Mail_Pressed_[i]->set_active(static_cast<int>(i) < shown);
 }
 
-// A wrong press starts again from nothing: the row empties with a shake.
+// A wrong press starts again from nothing: the row empties with a shake and a word.
 void Park_Main_Script::flower_pressed() {
     show_flowers_pressed();
-    if (Flower_Order == 0) shake(*Mail_Pressed_Row);
+    if (Flower_Order != 0 || mail_opened_) return;
+    shake(*Mail_Pressed_Row);
+    say("Not that flower. The row starts again.");
 }
 
 void Park_Main_Script::Mail_Puzzle_Check() {

@@ -142,7 +142,7 @@ TEST_F(Answers, EveryWrongMoveIsAnswered) {
 }
 
 // The mailbox's row shows each correct press as its flower; a wrong press empties it with a
-// shake.
+// shake and says so.
 TEST_F(Answers, TheMailboxShowsTheFlowersPressedSoFar) {
     struct Case {
         const char* presses;  // 1 tulip, 2 daisy
@@ -160,6 +160,9 @@ TEST_F(Answers, TheMailboxShowsTheFlowersPressedSoFar) {
             EXPECT_EQ(shown("Mail_Pressed_" + std::to_string(i)), i <= c.flowers) << i;
         frames(3);
         EXPECT_EQ(object("Mail_Pressed_Row").position() != rest, c.flowers == 0);
+        EXPECT_EQ(shown("Notification_"), c.flowers == 0);
+        if (c.flowers == 0)
+            EXPECT_EQ(text("Intract_Text"), "Not that flower. The row starts again.");
     }
     EXPECT_EQ(sprite_of("Mail_Pressed_1"), "Park_Tulip_Button");
     EXPECT_EQ(sprite_of("Mail_Pressed_2"), "Park_Daisy_Button");
@@ -180,6 +183,9 @@ TEST_F(Answers, EveryoneMetHasALine) {
         {"Nav_Car", "Car_Punture", "The tyre is flat."},
         {"Nav_Fountain", "Fountain_Dry_Basin", "The fountain is dry."},
         {"Nav_Fountain", "Valve_Pipe_Bare", "The pipe has no wheel to turn."},
+        {"Nav_Electrician", "Fuse_Box", "The fuse box hums. Best left to the electrician."},
+        {"Nav_Electrician", "Electrician_Hut", "The electrician's hut is shut."},
+        {"Nav_Giant_Wheel", "Rides_Booth", "Nobody sells tickets today."},
     };
     close_instruction();
     for (const Case& c : cases) {
@@ -264,6 +270,60 @@ TEST_F(Looks, MendedThingsLookMended) {
     EXPECT_FALSE(shown("Valve_Pipe_Bare"));
     tap("Tap_Button");
     EXPECT_FALSE(shown("Fountain_Dry_Basin"));
+}
+
+// The opened mailbox keeps its code in view after the valve is taken, and its letters answer.
+TEST_F(Looks, TheOpenedMailboxKeepsItsRow) {
+    close_instruction();
+    open_mailbox();
+    tap("Tap_Wheel_Obj");
+    for (int i = 1; i <= 7; ++i) EXPECT_TRUE(shown("Mail_Pressed_" + std::to_string(i))) << i;
+    tap("zoom_Wondow_Exit_Button");
+    tap("Mail_Box");
+    EXPECT_TRUE(shown("Mail_Open"));
+    EXPECT_TRUE(shown("Mail_Pressed_7"));
+    tap("Mail_Open");
+    EXPECT_EQ(text("Intract_Text"), "Only old letters. None for the driver.");
+}
+
+// The fitted wheel asks to be turned, with a line and an arrow that go once it is turned.
+TEST_F(Looks, TheFittedWheelAsksToBeTurned) {
+    close_instruction();
+    take_tap_wheel();
+    fit_tap_wheel();
+    EXPECT_EQ(text("Intract_Text"), "The wheel fits. Turn it to open the tap.");
+    EXPECT_TRUE(shown("Tap_Turn_Arrow"));
+    tap("Tap_Button");
+    EXPECT_FALSE(shown("Tap_Turn_Arrow"));
+}
+
+// An offered note says how to take it, in words that stay while it waits, and its number reads
+// on the note.
+TEST_F(Looks, AnOfferedNoteSaysHowToTakeIt) {
+    close_instruction();
+    stand_ladder_at_entrance();
+    tap("Park_Button");
+    seconds(2.1);
+    ASSERT_TRUE(shown("Dollar_1"));
+    seconds(6);
+    EXPECT_TRUE(shown("Dollar_1_Caption_Text"));
+    EXPECT_EQ(text("Dollar_1_Caption_Text"), "Tap the note to take it.");
+    EXPECT_EQ(sprite_of("Dollar_1"), "Park_Dollar_Note_1");
+}
+
+// After the escape the park rests behind the result: a tap on what was tappable puts no line
+// over it.
+TEST_F(Looks, NothingSpeaksOverTheEscape) {
+    close_instruction();
+    earn_three_dollars();
+    tap("Nav_Car");
+    drag_item_to("three-dollar icon", "Driver_PH");
+    seconds(4.5);
+    ASSERT_TRUE(shown("Time_Notification_Panel"));
+    EXPECT_TRUE(shown("Escape_Backdrop"));
+    tap("Final_Outdoor");
+    frames(2);
+    EXPECT_FALSE(shown("Notification_"));
 }
 
 // A line said in one place or close-up is not left fading over the next.
