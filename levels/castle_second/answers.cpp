@@ -1,8 +1,8 @@
 // The tower's answers to wrong moves: the chest that stays shut, the main gem tapped too early,
-// and the locks with no button of their own (spheres, battlement banners, window grids). Any
-// setting of those may still become the answer with more presses, so a wrong one is never
-// refused: a lock opens when it is right, and the right one left alone a moment with something
-// still missing says so.
+// and the locks with no button of their own (spheres, battlement banners, window grids). Those
+// answer once the player leaves them alone a moment: a lock opens when it is right, the right
+// setting with something still missing says so, and the spheres or banners, every one turned, at a
+// wrong setting shake and say nothing happens.
 
 #include <algorithm>
 
@@ -36,14 +36,16 @@ void MainScript_Castle_V2::build_answers() {
         .set = shown(0),
         .needs = {&Map_Viewed},
         .solved = &Gem_1_Reveal,
-        .missing = {Say("The flags are set, but something is still missing.")}};
+        .missing = {Say("The flags are set, but something is still missing.")},
+        .wrong = {Refuse("Sphere_Flags", "The flags are raised, but nothing happens.")}};
     quiet_locks[kBanners] = {
         .seen = "Battlement_Banners",
         .all_controls = 0xF,
         .set = shown(1),
         .needs = {&Wood_1_Placed, &Wood_2_Placed, &Wood_3_Placed, &Wood_4_Placed},
         .solved = &Gem_2_Reveal,
-        .missing = {Say("The banners are set, but something is still missing.")}};
+        .missing = {Say("The banners are set, but something is still missing.")},
+        .wrong = {Refuse("Battlement_Banners", "The banners hang still. Nothing happens.")}};
     for (QuietLockIndex side : {kLeftWindow, kRightWindow}) {
         const bool left = side == kLeftWindow;
         const std::string window = left ? "Left_Window" : "Right_Window";
@@ -75,8 +77,10 @@ void MainScript_Castle_V2::answer_quiet_locks() {
         q.waiting = false;
         const bool in_view =
             q.seen->active_in_hierarchy() && !Zoom_Window_Call && activeWindowCount == 0;
-        if (*q.solved || !in_view || !q.set()) continue;
-        if (!std::all_of(q.needs.begin(), q.needs.end(), [](const bool* f) { return *f; }))
+        if (*q.solved || !in_view) continue;
+        if (!q.set())
+            apply(q.wrong);
+        else if (!std::all_of(q.needs.begin(), q.needs.end(), [](const bool* f) { return *f; }))
             apply(q.missing);
     }
 }

@@ -6,10 +6,20 @@ namespace ge {
 
 std::vector<TapLine> castle_second_tap_lines() {
     return {
-        {.handler = "Pillar_Tap", .line = "A stone pillar with a hollow at its foot."},
-        {.handler = "Hole_Tap", .line = "Daylight comes in through the hole."},
+        {.handler = "Barrel_Tap", .line = "A sturdy barrel, its lid nailed shut."},
         {.handler = "Broken_Barrel_Tap", .line = "Only splinters are left of the barrel."},
+        {.handler = "Pillar_Tap", .line = "A stone pillar with a hollow at its foot."},
+        {.handler = "Bottles_Tap", .line = "Dusty bottles, every one of them empty."},
+        {.handler = "Window_Tap", .line = "Stars over the hills. Far too high to climb down."},
+        {.handler = "Dish_Tap", .line = "A shallow dish on a tall stand, left out for a bird."},
+        {.handler = "Fed_Dish_Tap", .line = "Husks and a feather: the eagle has eaten here."},
         {.handler = "Wheel_Socket_Tap", .line = "An axle in the wall, for a wheel."},
+        {.handler = "Wheel_Mount_Tap", .line = "The wheel is turned as far as it goes."},
+        {.handler = "Hole_Tap", .line = "Daylight comes in through the hole."},
+        {.handler = "Shelves_Tap", .line = "Dried gourds and onions, hard as stone."},
+        {.handler = "Stairs_Tap",
+         .line = "The steps end at the ceiling. The way up is through the iron door."},
+        {.handler = "Altar_Stone_Tap", .line = "A red stone, cut like the great gem above it."},
     };
 }
 

@@ -64,9 +64,7 @@ class MainScript_Castle_V2 : public LevelController {
     FieldArray<Button, 9> Right_Window_B{this, "Right_Window_B"};
     Field<RenderedMaterial> Chakra_Main_Gem{this, "Chakra_Main_Gem"};
     Field<SceneObject> Chest_Zoom{this, "Chest_Zoom"};
-    // The credits come over the escape banner: they repeat its time line.
-    Field<TextLabel> Final_time_text{this, "Final_time_text"};
-    Field<TextLabel> Credits_Result{this, "Credits_Result"};
+    Field<UiImage> Barrel_Break{this, "Barrel_Break"};
     Field<SceneObject> Left_Flower_Dummy{this, "Left_Flower_Dummy"};
     Field<SceneObject> Right_Flower_Dummy{this, "Right_Flower_Dummy"};
     Field<UiImage> Seed_Bowl_Obj{this, "Seed_Bowl_Obj"};
@@ -154,6 +152,7 @@ class MainScript_Castle_V2 : public LevelController {
         std::vector<const bool*> needs{};  // what else the answer needs
         const bool* solved = nullptr;
         Steps missing{};
+        Steps wrong{};       // left alone at a setting that is not the answer (none: no answer)
         unsigned moved = 0;  // controls moved so far
         double last_move = 0.0;
         bool waiting = false;  // moved since the last answer
@@ -168,7 +167,7 @@ class MainScript_Castle_V2 : public LevelController {
     Steps main_gem_turns;
     Steps main_gem_taken;
     Steps chest_opens;
-    Steps debris_once;         // the broken barrel gives way to the debris drawn in its place
+    Steps debris_once;         // the debris, drawn as the broken barrel, takes its place
     Steps chest_panel_hidden;  // hide what a panel covers and nothing of the room restores
     Steps panel_hides;
     Steps panel_restores;

@@ -54,11 +54,16 @@ std::vector<NameRow> castle_second_names() {
         {.object = "Chest_Normal_View", .name = "Chest"},
         {.object = "Paper_Scrol", .name = "Map scroll on the floor"},
         {.object = "Eagele", .name = "Eagle's dish"},
+        {.object = "Eagle_Dish", .name = "Dish on a stand"},
+        {.object = "Eagle_Dish_Fed", .name = "Dish with husks and a feather"},
+        {.object = "Bottle_Shelf", .name = "Shelf of bottles"},
+        {.object = "Chest_Room_Window", .name = "Window"},
         {.object = "BG_4_Left", .name = "Go left to the pillar room"},
         {.object = "BG_4_Right", .name = "Go right to the wheel hall"},
         // The wheel hall.
         {.object = "Wheel_On_Wall", .name = "Wheel on the wall"},
         {.object = "Wheel_Socket", .name = "Axle on the wall"},
+        {.object = "Wheel_Mount", .name = "Turned wheel on the wall"},
         {.object = "UG_Close", .name = "Grate in the floor"},
         {.object = "Room_5_Next_Button", .name = "Go down the stairs"},
         {.object = "Potion_OBJ", .name = "Potion"},
@@ -124,6 +129,7 @@ std::vector<NameRow> castle_second_names() {
         // The kitchen.
         {.object = "Tapestry", .name = "Tapestry"},
         {.object = "Cauldron", .name = "Cauldron"},
+        {.object = "Vegetable_Shelves", .name = "Shelves of dried vegetables"},
         {.object = "Red_Gem_But_9th_BG", .name = "Red gem over the cauldron"},
         {.object = "Wood_3_Obj", .name = "Plank in the kitchen"},
         {.object = "BG_9_Left", .name = "Go left to the battlement"},
@@ -133,6 +139,7 @@ std::vector<NameRow> castle_second_names() {
         {.object = "Last_Key_Door_Next_Button", .name = "Go through the iron door"},
         {.object = "Lemon_Obj", .name = "Lemon on the stairs"},
         {.object = "Wood_4_Obj", .name = "Plank on the stairs"},
+        {.object = "Stair_Steps", .name = "Stairs"},
         {.object = "BG_10_Left", .name = "Go left to the kitchen"},
         // The chakra shrine.
         {.object = "Chakra_Main_Gem", .name = "Grey main gem"},
@@ -140,6 +147,7 @@ std::vector<NameRow> castle_second_names() {
         {.object = "Chakra_Socket_1", .name = "Left socket of the circle"},
         {.object = "Chakra_Socket_2", .name = "Top socket of the circle"},
         {.object = "Chakra_Socket_3", .name = "Right socket of the circle"},
+        {.object = "Altar_Red_Stone", .name = "Red stone under the altar"},
         {.object = "BG_11_Left", .name = "Go left to the stair"},
         {.object = "BG_11_Right", .name = "Go right to the tower top"},
         // The tower top.

@@ -107,6 +107,7 @@ void MainScript_Castle_V2::build_puzzles() {
          .done = &Gem_2_Reveal,
          .steps = {Show("Red_Gem_2"), Play("Magic_Items_Audio"), Show("Red_Gem_But_8th_BG"),
                    Run([this] { Wood_Count = 0; }), Log("Gem_2_irku"),
+                   Announce("The walkway is whole and the banners are right: a red gem appears."),
                    // Solved: the banners stay as they hang.
                    Lock("Yellow_Wood_Flag_Hook"), Lock("Green_Wood_Flag_Hook"),
                    Lock("Blue_Wood_Flag_Hook"), Lock("Red_Wood_Flag_Hook")}});
@@ -138,11 +139,14 @@ void MainScript_Castle_V2::build_puzzles() {
     chest_opens = {Log("click da niyazu"), Hide("Chest_Symbol_Button_1"),
                    Hide("Chest_Symbol_Button_2"), Hide("Chest_Symbol_Button_3"),
                    Animate("Chest_Open_Anim", "chest_Open"), Show("Diamond_OBJ_1"),
-                   // The open chest: no button left to press, and the room shows it open.
-                   Hide("Chest_Check_Button"),
+                   // The open chest: no button left to press, no dots left to match, and the
+                   // room shows it open.
+                   Hide("Chest_Check_Button"), Hide("Chest_Socket_Dots"),
                    Run([this] { Chest_Normal_View->sprite = Chest_Open_Sprite.value; }),
                    Show("Chest_Room_Diamond")};
-    debris_once = {Hide("Barrel_Break")};
+    // The debris takes the broken barrel's place with the same picture; the barrel, left clear,
+    // still answers a tap.
+    debris_once = {Run([this] { Barrel_Break->color = Color::clear(); })};
 }
 
 void MainScript_Castle_V2::name_rows() {
@@ -167,6 +171,7 @@ void MainScript_Castle_V2::name_rows() {
     for (QuietLock& q : quiet_locks) {
         need(q.seen);
         need(q.missing);
+        need(q.wrong);
     }
 }
 

@@ -125,9 +125,7 @@ MainScript_Castle_V2::MainScript_Castle_V2() {
         {.handler = "Close_Instruction_Panel", .steps = {Hide("InstructiON")}},
         {.handler = "Warning_Page_Open", .steps = {Show("Warning_Page")}},
         {.handler = "Warning_Page_Close", .steps = {Hide("Warning_Page")}},
-        {.handler = "Credits_Window_",
-         .steps = {Run([this] { Credits_Result->text = Final_time_text->text; }),
-                   Show("Credits_Window")}},
+        {.handler = "Credits_Window_", .steps = {Show("Credits_Window")}},
         {.handler = "UG_Open_",
          .steps = {Animate("Wheel_Spin_Anim", "Wheel_Animation"), Show("Room_5_Next_Button"),
                    Hide("UG_Close"), Show("UG_Open")}},
@@ -146,15 +144,16 @@ MainScript_Castle_V2::MainScript_Castle_V2() {
         {.handler = "Great_Door_Tap", .steps = {Say("The great door is locked.")}},
         {.handler = "Tapestry_Tap",
          .steps = {Say("A tapestry of the battlement and its banners.")}},
-        // The wheel turned once has opened the way: it stops taking taps.
-        {.handler = "Wheel_Turned", .steps = {Lock("Wheel_On_Wall")}},
+        // The wheel turned once has opened the way: it stops turning and says so.
+        {.handler = "Wheel_Turned", .steps = {Lock("Wheel_On_Wall"), Show("Wheel_Mount")}},
         {.handler = "Clear_Diamond_Count", .steps = {Run([this] { upkeep_stacks(); })}},
         {.handler = "Clear_Flower_Stone_Count", .steps = {Run([this] { upkeep_stacks(); })}},
         {.handler = "Clear_Wood_Count", .steps = {Run([this] { upkeep_stacks(); })}},
         {.handler = "Clear_Red_Gem_Count", .steps = {Run([this] { upkeep_stacks(); })}},
     };
 
-    // The finish leaves the time scale alone: the credits come eight seconds later.
+    // The finish leaves the time scale alone: the credits come eight seconds later, beside the
+    // banner and the time, which stay readable.
     rules.finish = {
         .first = {Play("Door_Open_Audio"), Show("Great_Escape"), Show("Final_Door_Open"),
                   Show("Final_time_text")},
@@ -322,7 +321,8 @@ void MainScript_Castle_V2::build_drops() {
         .radius = 200,
         .areas = {"Eagele"},
         .steps = {Play("Drop_Audio"), Show("Eagle_Anim"), Animate("Eagle_Anim", "Eagle_Anim"),
-                  Play("Eagle_Audio"), Later("Disable_Eagle_Anim", 6.0), Set(Seed_Placed)},
+                  Play("Eagle_Audio"), Later("Disable_Eagle_Anim", 6.0), Set(Seed_Placed),
+                  Hide("Eagle_Dish"), Show("Eagle_Dish_Fed")},
         .removes = "Seed_Icon"});
     drops.push_back(PlacementRow{.icon = "Key_2_Icon",
                                  .placeholder = "Last_Key_Ph",
@@ -372,25 +372,27 @@ void MainScript_Castle_V2::build_drops() {
                                           .placed = &Right_Flower_Stone_Placed,
                                           .steps = {Play("Drop_Audio"), Show("Right_Stenzil")},
                                           .areas = {"Right_Socket"}}}});
+    // Each ingredient falls into the cauldron and stays to be seen in the brew.
     struct Ingredient {
         const char* icon;
         const char* drop;
         const char* removes;
         bool* flag;
+        const char* in_brew;
     };
     for (const Ingredient& i :
-         {Ingredient{"Potion_Icon", "Potion_Drop", "Portion_Icon", &Potion_Droped},
-          Ingredient{"Garlic_Icon", "Garlic_Drop", "Garlic_Icon", &Garlic_Droped},
-          Ingredient{"Lemon_Icon", "Lemon_Drop", "Lemon_Icon", &Lemon_Droped}}) {
+         {Ingredient{"Potion_Icon", "Potion_Drop", "Portion_Icon", &Potion_Droped, "Brew_Potion"},
+          Ingredient{"Garlic_Icon", "Garlic_Drop", "Garlic_Icon", &Garlic_Droped, "Brew_Garlic"},
+          Ingredient{"Lemon_Icon", "Lemon_Drop", "Lemon_Icon", &Lemon_Droped, "Brew_Lemon"}}) {
         const std::string fall =
             std::string(i.drop).substr(0, std::string(i.drop).find('_')) + "_Fall_Anim";
-        drops.push_back(PlacementRow{
-            .icon = i.icon,
-            .placeholder = "Omagundam_Ph",
-            .radius = 200,
-            .areas = {"Cauldron"},
-            .steps = {Play("Drop_Audio"), Show(i.drop), Animate(fall, fall), Set(*i.flag)},
-            .removes = i.removes});
+        drops.push_back(PlacementRow{.icon = i.icon,
+                                     .placeholder = "Omagundam_Ph",
+                                     .radius = 200,
+                                     .areas = {"Cauldron"},
+                                     .steps = {Play("Drop_Audio"), Show(i.drop),
+                                               Animate(fall, fall), Show(i.in_brew), Set(*i.flag)},
+                                     .removes = i.removes});
     }
     StackRow wood{.icon = "Wood_Icon", .stack = "Wood"};
     bool* wood_placed[4] = {&Wood_1_Placed, &Wood_2_Placed, &Wood_3_Placed, &Wood_4_Placed};

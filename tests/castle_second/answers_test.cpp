@@ -277,6 +277,56 @@ TEST_F(TowerAnswers, LockedWaysAndWrongAnswersSaySo) {
     }
 }
 
+// Things drawn to be tapped that open nothing say what they are, each its own line, in the room
+// where they are drawn and as the room's progress has left them.
+TEST_F(TowerAnswers, DrawnThingsSayWhatTheyAre) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        const char* tapped;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"the barrel", [] {}, "Barrel_Whole", "A sturdy barrel, its lid nailed shut."},
+        {"the bottles", [this] { run("Goto_4th_BG"); }, "Bottle_Shelf",
+         "Dusty bottles, every one of them empty."},
+        {"the chest room's window", [this] { run("Goto_4th_BG"); }, "Chest_Room_Window",
+         "Stars over the hills. Far too high to climb down."},
+        {"the dish before the eagle", [this] { run("Goto_4th_BG"); }, "Eagle_Dish",
+         "A shallow dish on a tall stand, left out for a bird."},
+        {"the dish after the eagle",
+         [this] {
+             take("Pickup_Seed", "Seed_Icon");
+             run("Goto_4th_BG");
+             drag_to("Seed_Icon", "Eagele");
+         },
+         "Eagle_Dish_Fed", "Husks and a feather: the eagle has eaten here."},
+        {"the wheel once turned",
+         [this] {
+             take("Pickup_Wheel_Obj", "Wheel_Icon");
+             run("Goto_5th_BG");
+             drag_to("Wheel_Icon", "Wheel_Socket");
+             tap("Wheel_On_Wall");
+         },
+         "Wheel_Mount", "The wheel is turned as far as it goes."},
+        {"the vegetable shelves", [this] { run("Goto_9th_BG"); }, "Vegetable_Shelves",
+         "Dried gourds and onions, hard as stone."},
+        {"the stairs", [this] { run("Goto_10th_BG"); }, "Stair_Steps",
+         "The steps end at the ceiling. The way up is through the iron door."},
+        {"the red stone under the altar", [this] { run("Goto_11th_BG"); }, "Altar_Red_Stone",
+         "A red stone, cut like the great gem above it."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        start_playing();
+        c.before();
+        seconds(2.5);
+        tap(c.tapped);
+        EXPECT_EQ(notice(), c.line);
+    }
+}
+
 // A line said in a room goes with the room.
 TEST_F(TowerAnswers, ALineSaidInARoomDoesNotStayOverTheNext) {
     start_playing();
@@ -310,10 +360,10 @@ TEST_F(TowerAnswers, AWrongChestIsShakenAndAnEmptyOneSaysSo) {
     EXPECT_EQ(notice(), "The chest is empty.");
 }
 
-// The spheres, the banners and the windows have no button, and any setting may still become the
-// answer with more presses: left alone a moment, a wrong setting is not refused (no sound, no
-// shake, no line), and the right one says what is still missing.
-TEST_F(TowerAnswers, LocksWithoutAButtonRefuseNoSettingAndSayWhatIsMissing) {
+// The spheres, the banners and the windows have no button. Left alone a moment with every sphere
+// or banner turned, a wrong setting is refused (sound, shake, line); one still being set is not,
+// nor a window's panes, which show each press; the right setting says what is still missing.
+TEST_F(TowerAnswers, LocksWithoutAButtonRefuseAWrongCodeAndSayWhatIsMissing) {
     struct Case {
         const char* name;
         const char* room;
@@ -327,8 +377,8 @@ TEST_F(TowerAnswers, LocksWithoutAButtonRefuseNoSettingAndSayWhatIsMissing) {
          "Goto_2nd_BG",
          {"Yellow_Flag_", "Green_Flag", "Blue_Flag", "Red_Flag"},
          "Sphere_Flags",
-         nullptr,
-         false},
+         "The flags are raised, but nothing happens.",
+         true},
         {"three spheres turned",
          "Goto_2nd_BG",
          {"Yellow_Flag_", "Green_Flag", "Blue_Flag"},
@@ -339,8 +389,8 @@ TEST_F(TowerAnswers, LocksWithoutAButtonRefuseNoSettingAndSayWhatIsMissing) {
          "Goto_8th_BG",
          {"Yellow_Flag__Wood", "Green_Flag__Wood", "Blue_Flag__Wood", "Red_Flag__Wood"},
          "Battlement_Banners",
-         nullptr,
-         false},
+         "The banners hang still. Nothing happens.",
+         true},
         {"one pane shut", "Goto_7th_BG", {"Left_Wind_B1"}, "Left_Window", nullptr, false},
         {"the right panes before the water",
          "Goto_7th_BG",
@@ -412,23 +462,32 @@ TEST_F(TowerAnswers, RoomsShowWhatChanged) {
     run("Goto_4th_BG");
     run("Chest_View");
     set_chest_symbols("sym_b5", "sym_b4", "sym_b3");
+    EXPECT_TRUE(shown("Chest_Socket_Dots"));
     run("Chest_Check");
     EXPECT_FALSE(shown("Chest_Check_Button"));
+    EXPECT_FALSE(shown("Chest_Socket_Dots"));
     EXPECT_EQ(sprite_name(object("Chest_Normal_View").get<UiImage>()->sprite), "Tower_Chest_Open");
     EXPECT_TRUE(object("Chest_Room_Diamond").active_self());
     take("Pickup_Diamond_From_Chest");
     EXPECT_FALSE(object("Chest_Room_Diamond").active_self());
     run("Zoom_Window_Exit");
 
-    // The barrel broken: on coming back its debris is drawn once.
+    // The barrel broken: on coming back its debris is drawn once, as it was drawn broken, and
+    // still answers a tap.
     take("Pickup_Sword", "Sword_Icon");
     run("Goto_1st_BG");
     drag_to("Sword_icon", "Barrel_Whole");
     EXPECT_TRUE(shown("Barrel_Break"));
     run("Goto_2nd_BG");
     run("Goto_1st_BG");
-    EXPECT_FALSE(shown("Barrel_Break"));
-    EXPECT_EQ(sprite_name(object("wood_Debris").get<SceneSprite>()->sprite), "Tower_Debris");
+    EXPECT_EQ(sprite_name(object("wood_Debris").get<SceneSprite>()->sprite),
+              sprite_name(object("Barrel_Break").get<UiImage>()->sprite));
+    const Rect debris = object("wood_Debris").rect(), broken = object("Barrel_Break").rect();
+    EXPECT_EQ(std::vector({debris.x, debris.y, debris.w, debris.h}),
+              std::vector({broken.x, broken.y, broken.w, broken.h}));
+    EXPECT_EQ(object("Barrel_Break").get<UiImage>()->color, Color::clear());
+    tap("Barrel_Break");
+    EXPECT_EQ(notice(), "Only splinters are left of the barrel.");
 
     // The sack split and the seeds taken: the bowl and the stream are gone.
     run("Goto_6th_BG");

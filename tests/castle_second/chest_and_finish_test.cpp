@@ -122,8 +122,17 @@ TEST_F(TowerFinish, TheFinishShowsTheBestTimeLocksTheBackButtonAndTheCreditsFoll
     EXPECT_FALSE(shown("Credits_Window"));
     seconds(0.2);
     EXPECT_TRUE(shown("Credits_Window"));
-    // The credits cover the banner: the time stays readable on them.
-    EXPECT_EQ(text("Credits_Result"), text("Final_time_text"));
+    // The credits stand beside the banner and the time, which stay readable and uncovered, and
+    // the banner's own way on still takes a tap.
+    const Rect c = object("Credits_Panel").rect();
+    for (const char* result : {"Great_Escape_Banner", "Final_Time_Panel"}) {
+        const Rect r = object(result).rect();
+        EXPECT_TRUE(c.x + c.w <= r.x || r.x + r.w <= c.x || c.y + c.h <= r.y || r.y + r.h <= c.y)
+            << result;
+    }
+    EXPECT_EQ(object("Credits_Window").get<UiImage>()->color.a, 0.0f);
+    const SceneObject& way_on = object("Menu_Back_To_Level_Select");
+    EXPECT_EQ(engine().hit_test(way_on.position()), &way_on);
 }
 
 }  // namespace
