@@ -40,6 +40,7 @@ std::vector<NameRow> castle_second_names() {
         {.object = "Blue_Sphere", .name = "Blue sphere"},
         {.object = "Red_Sphere", .name = "Red sphere"},
         {.object = "Diamond_OBJ_2", .name = "Diamond in the corner"},
+        {.object = "Sphere_Hall_Window", .name = "Window"},
         {.object = "Red_Gem_But_2nd_BG", .name = "Red gem between the flags"},
         {.object = "BG_2_Left", .name = "Go left to the gate hall"},
         {.object = "BG_2_Right", .name = "Go right to the pillar room"},

@@ -292,6 +292,8 @@ TEST_F(TowerAnswers, DrawnThingsSayWhatTheyAre) {
          "Dusty bottles, every one of them empty."},
         {"the chest room's window", [this] { run("Goto_4th_BG"); }, "Chest_Room_Window",
          "Stars over the hills. Far too high to climb down."},
+        {"the sphere hall's window", [this] { run("Goto_2nd_BG"); }, "Sphere_Hall_Window",
+         "Stars over the hills. Far too high to climb down."},
         {"the dish before the eagle", [this] { run("Goto_4th_BG"); }, "Eagle_Dish",
          "A shallow dish on a tall stand, left out for a bird."},
         {"the dish after the eagle",
