@@ -107,10 +107,13 @@ class Session {
   }
 }
 
-// The loop both tools run: `start()` gives the first screenshot; `act(command)` plays one
-// command and gives its screenshot (or none for a note); `stop()` ends the game.
+// The loop both tools run: `start(shot)` gives the first screenshot; `act(command, shot, early)`
+// plays one command and writes its screenshot, and for a tap or a drag also a picture just
+// after it (a shake lasts only a third of a second), whose path it returns; `stop()` ends the
+// game.
 async function run_session(file, tool, screen, handlers) {
   const session = new Session(path.dirname(path.resolve(file)), tool);
+  if (!fs.existsSync(file)) fs.writeFileSync(file, '');  // commands may come before the game is up
   const began = Date.now();
   const first = session.next_shot();
   await handlers.start(first);
@@ -135,8 +138,8 @@ async function run_session(file, tool, screen, handlers) {
       if (command.verb === 'tap' || command.verb === 'drag') ++session.actions;
       const shot = session.next_shot();
       try {
-        await handlers.act(command, shot);
-        session.answer(n, line, `${shot} (actions ${session.actions})`, shot, at);
+        const early = await handlers.act(command, shot, shot.replace(/\.png$/, '-early.png'));
+        session.answer(n, line, `${shot} (actions ${session.actions}${early ? `; just after: ${early}` : ''})`, shot, at);
       } catch (error) {
         session.answer(n, line, `failed: ${error.message}`, null, at);
       }
