@@ -28,6 +28,13 @@ inventory_List::inventory_List() {
         return false;
     };
     drag_sound = {Play("Drag_Sound")};
+    // A line said shows a speech bubble where an item's picture goes.
+    rules.message_icon = [this] {
+        if (UiImage* image = Intract_Item->get<UiImage>()) {
+            image->sprite = Speech_Icon->sprite;
+            image->color = Color::white();
+        }
+    };
     jar_sound = {Play("Jadi_Move_Sound")};
 
     auto item = [](const char* handler, const char* room_object, const char* icon,

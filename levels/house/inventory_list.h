@@ -59,6 +59,8 @@ class inventory_List : public LevelController {
     Field<AudioSource> Bgm{this, "Bgm"};
     Field<AudioSource> nail_pull_sound{this, "nail_pull_sound"};
     Field<AudioSource> Wrong_Sound{this, "Wrong_Sound"};
+    Field<UiImage> Speech_Icon{this, "Speech_Icon"};  // the notice's icon for a line said
+    FieldArray<SceneObject, 8> Soap_Cut_Look_{this, "Soap_Cut_Look_"};  // over a slot's cut soap
 
     // ---- close-ups, puzzles, jar ----
     void Jadi_Anim_Reveal();
@@ -70,6 +72,7 @@ class inventory_List : public LevelController {
     void used_item_tap(int n);
 
   protected:
+    void level_frame_step() override;
     void sync_level_state(StateIo& io) override;
     void name_rows() override;
 

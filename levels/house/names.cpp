@@ -97,6 +97,10 @@ std::vector<NameRow> house_names() {
         // The soap's close-up.
         {.object = "Soap_Half_Left", .name = "Left half of the soap"},
         {.object = "Soap_Half_Right", .name = "Right half of the soap"},
+        {.object = "Soap_Note", .name = "Calendar note from the soap"},
+        // The tablet's close-up.
+        {.object = "Tablet_Bee_Box", .name = "Box under the bee"},
+        {.object = "Tablet_Hive_Box", .name = "Box under the hive"},
         // The lever box.
         {.object = "Lever_B1", .name = "First lever"},
         {.object = "Lever_B2", .name = "Second lever"},

@@ -28,6 +28,13 @@ void inventory_List::start() {
     if (UiImage* icon = Intract_Item->get<UiImage>()) icon->color = Color::clear();
 }
 
+// The soap in the bar looks cut once the knife has cut it: its sprite stays the one the rows
+// know, and a cut look lies over whichever slot shows it.
+void inventory_List::level_frame_step() {
+    for (std::size_t i = 0; i < Soap_Cut_Look_.size(); ++i)
+        Soap_Cut_Look_[i]->set_active(Knife_Sliced && sprite_name(slot[i]->sprite) == "Soap_Icon");
+}
+
 void inventory_List::clear_clue_flags() {
     Weight_Clue_Active = Soap_Clue_Active = Lever_Clue_Active = false;
 }

@@ -185,6 +185,40 @@ TEST_F(HouseRefusals, EveryLockAnswersAWrongTryAndTheLockedDoorSaysItIsLocked) {
     EXPECT_TRUE(shown("Notification_"));
 }
 
+// A line said shows a speech bubble in the notice's picture box, never an empty box; a pickup
+// after it shows its item there again.
+TEST_F(HouseRefusals, ALineSaidShowsASpeechBubbleNotAnEmptyBox) {
+    run("Lever_View_Button");
+    game.tap("Lever_Check");
+    const UiImage& icon = *object("Intract_Item").get<UiImage>();
+    EXPECT_EQ(text("Intract_Text"), "The door stays locked.");
+    EXPECT_EQ(sprite_name(icon.sprite), "House_Speech");
+    EXPECT_EQ(icon.color, Color::white());
+    run("Zoom_Window_Exit");
+    take("Coin_Picked_Up", "Coin");
+    EXPECT_EQ(sprite_name(icon.sprite), "coin_icon");
+}
+
+// The clues' own parts answer a tap: the tablet's two boxes and the note inside the soap.
+TEST_F(HouseRefusals, TheTabletsBoxesAndTheSoapsNoteHaveLines) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"Tablet_Clue_View", "Tablet_Bee_Box",
+         "How many bees? Count them in the picture on the wall."},
+        {"Tablet_Clue_View", "Tablet_Hive_Box",
+         "How many hives? Count them in the picture on the wall."},
+        {"Soap_Large_Clue", "Soap_Note",
+         "Circled on the note: the 31st of March and the 30th of June."},
+    };
+    for (const auto& [view, tapped, line] : cases) {
+        SCOPED_TRACE(tapped);
+        run("Zoom_Window");
+        object(view).set_active(true);
+        game.tap(tapped);
+        EXPECT_EQ(text("Intract_Text"), line);
+        run("Zoom_Window_Exit");
+    }
+}
+
 TEST_F(HouseRefusals, ATapOnAnItemThatIsUsedNotLookedAtSaysWhatItIsAndToDragIt) {
     take("Paper_Picked_Up", "paper_Clue_Icon");
     take("Hammar_Picked_Up", "hammer_Icon");

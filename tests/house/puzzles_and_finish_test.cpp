@@ -171,6 +171,28 @@ TEST_F(HousePuzzles, InspectingTheSoapAfterTheCutShowsItsClueAtOnce) {
     EXPECT_FALSE(level().Soap_Clue_Active);
 }
 
+// The soap in the bar looks cut once the knife has cut it, in whichever slot it moves to, and
+// keeps the sprite name the rows know; the look goes with the soap.
+TEST_F(HousePuzzles, TheCutSoapLooksCutInTheBar) {
+    object("Soap_Obj").set_active(true);
+    take("Coin_Picked_Up", "Coin");
+    take("Soap_Picked_Up", "Soap_Icn");
+    take("Knife_Picked_Up", "knife");
+    EXPECT_FALSE(shown("Soap_Cut_Look_2"));
+    game.tap(slot(2).object().position());
+    drag_to("knife_icon", "ph_4");
+    game.frames(1);
+    EXPECT_EQ(slot_sprite(2), "Soap_Icon");
+    EXPECT_TRUE(shown("Soap_Cut_Look_2"));
+    EXPECT_FALSE(shown("Soap_Cut_Look_1"));
+    run("Zoom_Window_Exit");
+    level().remove_from_slots(object("Coin").get<UiImage>());  // the soap moves up the bar
+    game.frames(2);
+    EXPECT_EQ(slot_sprite(1), "Soap_Icon");
+    EXPECT_TRUE(shown("Soap_Cut_Look_1"));
+    EXPECT_FALSE(shown("Soap_Cut_Look_2"));
+}
+
 TEST_F(HousePuzzles, TheFrameShowsItsScrewUntilTheCoinAndItsClueAfter) {
     take("Coin_Picked_Up", "Coin");
     photo_frame_in_bar();
