@@ -8,6 +8,7 @@
 // ("values": {"hotSpot": [8, 8]}). A required field that cannot be resolved fails the load.
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -117,20 +118,22 @@ class Setting : public FieldBase {
             if (v.kind != K::boolean) return "expects true or false";
             value = v.boolean;
         } else if constexpr (std::is_integral_v<T>) {
-            if (v.kind != K::number || !whole_fits<T>(v.number))
-                return "expects a whole number in range";
+            if (v.kind != K::number || v.number != std::trunc(v.number))
+                return "expects a whole number";
+            if (!whole_fits<T>(v.number)) return "expects a whole number in range";
             value = static_cast<T>(v.number);
         } else if constexpr (std::is_floating_point_v<T>) {
-            if (v.kind != K::number || !float_fits(v.number)) return "expects a number in range";
+            if (v.kind != K::number) return "expects a number";
+            if (!float_fits(v.number)) return "expects a number in range";
             value = static_cast<T>(v.number);
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (v.kind != K::text) return "expects a text";
             value = v.text;
         } else if constexpr (std::is_same_v<T, Vec2>) {
-            if (v.kind != K::pair) return "expects [x, y]";
+            if (v.kind != K::pair) return "expects a list of 2 numbers";
             value = v.pair;
         } else if constexpr (std::is_same_v<T, const Sprite*>) {
-            if (v.kind != K::text) return "expects a sprite name";
+            if (v.kind != K::text) return "expects a text";
             value = sprite_by_name(engine, v.text);
         } else {
             static_assert(!sizeof(T), "unsupported setting type");

@@ -132,13 +132,21 @@ class JsonReader {
         return true;
     }
 
+    // A list of `fewest` to `most` numbers, each one T holds.
+    template <class T>
+    bool numbers(const json& value, const std::string& key, std::size_t fewest, std::size_t most,
+                 std::vector<T>& out) {
+        if (!list_of(value, key, fewest, most)) return false;
+        std::vector<T> read(value.size());
+        for (std::size_t i = 0; i < value.size(); ++i)
+            if (!number(value[i], JsonReader::key(key, i), read[i])) return false;
+        out = std::move(read);
+        return true;
+    }
     // A list of `fewest` to `most` numbers, each within [low, high].
     bool numbers(const json& value, const std::string& key, std::size_t fewest, std::size_t most,
                  double low, double high, std::vector<double>& out) {
-        if (!value.is_array() || value.size() < fewest || value.size() > most)
-            return fail(key, "expects a list of " + std::to_string(fewest) +
-                                 (fewest == most ? "" : " to " + std::to_string(most)) +
-                                 " numbers");
+        if (!list_of(value, key, fewest, most)) return false;
         std::vector<double> read(value.size());
         for (std::size_t i = 0; i < value.size(); ++i)
             if (!number(value[i], JsonReader::key(key, i), read[i], low, high)) return false;
@@ -147,6 +155,11 @@ class JsonReader {
     }
 
   private:
+    bool list_of(const json& value, const std::string& key, std::size_t fewest, std::size_t most) {
+        return (value.is_array() && value.size() >= fewest && value.size() <= most) ||
+               fail(key, "expects a list of " + std::to_string(fewest) +
+                             (fewest == most ? "" : " to " + std::to_string(most)) + " numbers");
+    }
     // A number of T's kind: whole for a whole-number T, finite for any.
     template <class T>
     static bool is_kind(const json& value) {

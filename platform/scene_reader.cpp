@@ -8,7 +8,12 @@ namespace ge::scene_reading {
 
 SceneReader::SceneReader(Engine& engine, std::string file, std::filesystem::path dir,
                          LoadReport& report)
-    : engine_(engine), file_(std::move(file)), dir_(std::move(dir)), root_(dir_), report_(report) {
+    : engine_(engine),
+      file_(std::move(file)),
+      dir_(std::move(dir)),
+      root_(dir_),
+      report_(report),
+      json_([this](const std::string& key, const std::string& message) { fail(key, message); }) {
     // The content folder when the scene lies inside it (includes may reach its other folders).
     const std::filesystem::path content = engine_.content().root();
     std::error_code ec;
@@ -30,29 +35,20 @@ bool SceneReader::within(const ContentLimit& limit, std::int64_t amount, const s
 std::unique_ptr<Scene> SceneReader::read(const json& doc) {
     auto scene = std::make_unique<Scene>(engine_);
     scene_ = scene.get();
-    if (!doc.is_object()) {
-        fail("(top)", "a scene file is a JSON object");
-        return nullptr;
-    }
+    if (!json_.object(doc, "")) return nullptr;
     scene->file = file_;
     if (auto it = doc.find("name"); it != doc.end() && it->is_string()) scene->name = *it;
-    if (auto it = doc.find("layers"); it != doc.end()) {
-        if (!it->is_array())
-            fail("layers", "expects a list of layer names");
-        else
-            for (const auto& layer : *it) {
-                if (!layer.is_string())
-                    fail("layers", "expects layer names");
-                else if (scene->layer_index(layer.get<std::string>()) < 0)
-                    scene->layers.push_back(layer);
-            }
-    }
-    auto objects = doc.find("objects");
-    if (objects == doc.end() || !objects->is_array()) {
-        fail("objects", "missing list of objects");
-    } else {
+    if (const json* layers = JsonReader::optional(doc, "layers");
+        layers && json_.list(*layers, "layers"))
+        for (std::size_t i = 0; i < layers->size(); ++i) {
+            std::string layer;
+            if (json_.text((*layers)[i], JsonReader::key("layers", i), layer) &&
+                scene->layer_index(layer) < 0)
+                scene->layers.push_back(layer);
+        }
+    if (const json* objects = json_.member(doc, "", "objects");
+        objects && json_.list(*objects, "objects"))
         read_objects(*objects, nullptr, "objects", 0, 0);
-    }
     for (auto& pending : bindings_) resolve_bindings(pending);
     for (auto& pending : scripts_) resolve_fields(pending);
     for (auto& pending : scripts_)
@@ -76,7 +72,8 @@ void SceneReader::read_objects(const json& list, SceneObject* parent, const std:
 void SceneReader::include(const json& path, SceneObject* parent, const std::string& key,
                           int includes, int nesting) {
     const std::string where = key + ": include";
-    if (!path.is_string()) return fail(where, "expects a file name");
+    std::string name;
+    if (!json_.text(path, where, name)) return;
     if (includes >= kLimits.include_depth.value)
         return fail(where, "includes nest deeper than " +
                                std::to_string(kLimits.include_depth.value) +
@@ -90,8 +87,7 @@ void SceneReader::include(const json& path, SceneObject* parent, const std::stri
     }
     std::filesystem::path file;
     std::string outside;
-    if (!path_inside(root_, dir_, path.get<std::string>(), file, outside))
-        return fail(where, outside);
+    if (!path_inside(root_, dir_, name, file, outside)) return fail(where, outside);
     json doc;
     FileError error;
     if (!read_json_file(file, doc, error))
@@ -100,36 +96,23 @@ void SceneReader::include(const json& path, SceneObject* parent, const std::stri
                         (error.where == "(file)" ? error.message
                                                  : "at " + error.where + ": " + error.message));
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
-        return fail(where,
-                    in_quotes(path.get<std::string>()) + " is not a JSON object with \"objects\"");
-    read_objects(doc["objects"], parent, key + "/<" + path.get<std::string>() + ">", includes + 1,
-                 nesting);
+        return fail(where, in_quotes(name) + " is not a JSON object with \"objects\"");
+    read_objects(doc["objects"], parent, key + "/<" + name + ">", includes + 1, nesting);
 }
 
 bool SceneReader::read_pair(const json& o, const char* name, Vec2& out, const std::string& key) {
-    auto it = o.find(name);
-    if (it == o.end()) return false;
-    if (!is_pair(*it)) {
-        fail(key + "." + name, "expects [x, y] (numbers in range)");
-        return false;
-    }
-    out = pair_of(*it, out);
+    const json* value = JsonReader::optional(o, name);
+    std::vector<float> xy;
+    if (!value || !json_.numbers(*value, key + "." + name, 2, 2, xy)) return false;
+    out = {xy[0], xy[1]};
     return true;
 }
 
 bool SceneReader::read_color(const json& o, const char* name, Color& out, const std::string& key) {
-    auto it = o.find(name);
-    if (it == o.end()) return false;
-    const json& c = *it;
-    bool good = c.is_array() && (c.size() == 3 || c.size() == 4);
-    if (good)
-        for (const auto& v : c) good = good && json_number_fits<float>(v);
-    if (!good) {
-        fail(key + "." + name, "expects [r, g, b] or [r, g, b, a]");
-        return false;
-    }
-    out = {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(),
-           c.size() == 4 ? c[3].get<float>() : 1.0f};
+    const json* value = JsonReader::optional(o, name);
+    std::vector<float> c;
+    if (!value || !json_.numbers(*value, key + "." + name, 3, 4, c)) return false;
+    out = {c[0], c[1], c[2], c.size() == 4 ? c[3] : 1.0f};
     return true;
 }
 
@@ -137,11 +120,8 @@ const Sprite* SceneReader::read_sprite(const json& o, const char* name, const st
                                        Vec2 drawn) {
     auto it = o.find(name);
     if (it == o.end() || it->is_null()) return nullptr;
-    if (!it->is_string()) {
-        fail(key + "." + name, "expects a sprite name");
-        return nullptr;
-    }
-    const std::string sprite = *it;
+    std::string sprite;
+    if (!json_.text(*it, key + "." + name, sprite)) return nullptr;
     if (!engine_.content().has_sprite(sprite)) {
         warn(key + "." + name, "no sprite named " + in_quotes(sprite));
     } else {
@@ -167,7 +147,7 @@ void SceneReader::check_layer(const std::string& layer, const std::string& key) 
 
 void SceneReader::read_object(const json& o, SceneObject* parent, const std::string& parent_key,
                               int includes, int nesting) {
-    if (!o.is_object()) return fail(parent_key, "an object entry must be a JSON object");
+    if (!json_.object(o, parent_key)) return;
     auto name_it = o.find("name");
     if (name_it == o.end() || !name_it->is_string() || name_it->get<std::string>().empty())
         return fail(parent_key, "object without a name");
@@ -185,7 +165,7 @@ void SceneReader::read_object(const json& o, SceneObject* parent, const std::str
                                                 "size",       "rotation", "layer",  "order",
                                                 "components", "children", "comment"};
     for (const auto& [k, v] : o.items())
-        if (!known.count(k)) fail(key + "." + k, "unknown object key");
+        if (!known.count(k)) fail(key + "." + k, "unknown key");
 
     SceneObject& object = scene_->create(*name_it, parent);
     read_value(o, "tag", object.tag, key);
@@ -203,19 +183,15 @@ void SceneReader::read_object(const json& o, SceneObject* parent, const std::str
     if (o.contains("layer")) check_layer(object.layer, key + ".layer");
     read_value(o, "order", object.order, key);
 
-    if (auto it = o.find("components"); it != o.end()) {
-        if (!it->is_array())
-            fail(key + ".components", "expects a list");
-        else if (within(kLimits.components, static_cast<std::int64_t>(it->size()),
-                        key + ".components", std::to_string(it->size()) + " components"))
+    if (const json* it = JsonReader::optional(o, "components")) {
+        if (json_.list(*it, key + ".components") &&
+            within(kLimits.components, static_cast<std::int64_t>(it->size()), key + ".components",
+                   std::to_string(it->size()) + " components"))
             for (const auto& c : *it) read_component(c, object, key);
     }
-    if (auto it = o.find("children"); it != o.end()) {
-        if (!it->is_array())
-            fail(key + ".children", "expects a list");
-        else
-            read_objects(*it, &object, key, includes, nesting + 1);
-    }
+    if (const json* it = JsonReader::optional(o, "children");
+        it && json_.list(*it, key + ".children"))
+        read_objects(*it, &object, key, includes, nesting + 1);
 }
 
 }  // namespace ge::scene_reading

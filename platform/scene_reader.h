@@ -15,6 +15,7 @@
 #include "platform/engine.h"
 #include "platform/fields.h"
 #include "platform/json_numbers.h"
+#include "platform/json_reader.h"
 #include "platform/scene_file.h"
 #include "platform/ui.h"
 
@@ -71,35 +72,25 @@ class SceneReader {
     bool read_pair(const json& o, const char* name, Vec2& out, const std::string& key);
     bool read_color(const json& o, const char* name, Color& out, const std::string& key);
 
+    // A member left out keeps `out`; one of the wrong kind is a load error at its key.
     template <class T>
     void read_value(const json& o, const char* name, T& out, const std::string& key) {
-        auto it = o.find(name);
-        if (it == o.end()) return;
-        if constexpr (std::is_same_v<T, bool>) {
-            if (!it->is_boolean()) return fail(key + "." + name, "expects true or false");
-        } else if constexpr (std::is_same_v<T, std::string>) {
-            if (!it->is_string()) return fail(key + "." + name, "expects a text");
-        } else {
-            if (!it->is_number()) return fail(key + "." + name, "expects a number");
-            if (!json_number_fits<T>(*it))
-                return fail(key + "." + name, std::is_integral_v<T>
-                                                  ? "expects a whole number in range"
-                                                  : "number out of range");
-        }
-        out = it->get<T>();
+        const json* value = JsonReader::optional(o, name);
+        if (!value) return;
+        const std::string at = key + "." + name;
+        if constexpr (std::is_same_v<T, bool>)
+            json_.boolean(*value, at, out);
+        else if constexpr (std::is_same_v<T, std::string>)
+            json_.text(*value, at, out);
+        else
+            json_.number(*value, at, out);
     }
-    // A number that must also lie in [low, high].
+    // A number that must also lie in [low, high]; false after a load error.
     template <class T>
-    void read_ranged(const json& o, const char* name, T& out, T low, T high,
+    bool read_ranged(const json& o, const char* name, T& out, T low, T high,
                      const std::string& key) {
-        T value = out;
-        const std::size_t problems = report_.problems.size();
-        read_value(o, name, value, key);
-        if (report_.problems.size() != problems) return;
-        if (value < low || value > high)
-            return fail(key + "." + name, "expects a number from " + std::to_string(low) + " to " +
-                                              std::to_string(high));
-        out = value;
+        const json* value = JsonReader::optional(o, name);
+        return !value || json_.number(*value, key + "." + name, out, low, high);
     }
 
     // `drawn`: the size the sprite is drawn at in canvas pixels (zero: its own size).
@@ -133,6 +124,7 @@ class SceneReader {
     std::filesystem::path dir_;
     std::filesystem::path root_;  // nothing is read from outside it
     LoadReport& report_;
+    JsonReader json_;  // its problems are the report's load errors
     Scene* scene_ = nullptr;
     std::vector<PendingBindings> bindings_;
     std::vector<PendingScript> scripts_;

@@ -37,7 +37,7 @@ void SceneReader::check_keys(const json& c, const std::string& type, const std::
     if (known == engine_component_keys().end()) return;  // a game script: checked when wired
     for (const auto& [k, v] : c.items())
         if (k != "type" && k != "enabled" && k != "comment" && !known->second.count(k))
-            fail(key + "." + k, "unknown key for " + type);
+            fail(key + "." + k, "unknown key");
 }
 
 void SceneReader::read_component(const json& c, SceneObject& object,
@@ -119,17 +119,13 @@ void SceneReader::read_component(const json& c, SceneObject& object,
         read_value(c, "play_on_start", source->play_on_start, key);
     } else if (auto* mixer = dynamic_cast<AudioMixer*>(&component)) {
         read_value(c, "group", mixer->group, key);
-        if (auto it = c.find("parameters"); it != c.end()) {
-            if (!it->is_object())
-                fail(key + ".parameters", "expects {name: decibels}");
-            else
-                for (const auto& [name, db] : it->items()) {
-                    if (!json_number_fits<float>(db))
-                        fail(key + ".parameters." + name, "expects decibels");
-                    else
-                        mixer->parameters[name] = db.get<float>();
-                }
-        }
+        if (const json* parameters = JsonReader::optional(c, "parameters");
+            parameters && json_.object(*parameters, key + ".parameters"))
+            for (const auto& [name, db] : parameters->items()) {
+                float decibels = 0;
+                if (json_.number(db, key + ".parameters." + name, decibels))
+                    mixer->parameters[name] = decibels;
+            }
     } else {
         scripts_.push_back({&component, c, key});
     }
@@ -144,9 +140,7 @@ void SceneReader::read_text(const json& c, TextLabel& label, const std::string& 
         within(kLimits.text_lines, lines, key + ".text", std::to_string(lines) + " lines"))
         label.text = std::move(text);
     float size = label.font_size;
-    const std::size_t problems = report_.problems.size();
-    read_ranged(c, "size", size, 0.0f, 1e9f, key);
-    if (report_.problems.size() == problems &&
+    if (read_ranged(c, "size", size, 0.0f, 1e9f, key) &&
         within(kLimits.text_size, static_cast<std::int64_t>(std::ceil(size)), key + ".size",
                "text size " + std::to_string(static_cast<long long>(std::ceil(size)))))
         label.font_size = size;
@@ -157,14 +151,11 @@ void SceneReader::read_animator(const json& c, Animator& animator, const std::st
     read_value(c, "unscaled_time", animator.unscaled_time, key);
     auto states = c.find("states");
     if (states == c.end()) return;
-    if (!states->is_object()) return fail(key + ".states", "expects {name: state}");
+    if (!json_.object(*states, key + ".states")) return;
     for (const auto& [name, s] : states->items()) {
         const std::string skey = key + ".states." + name;
         AnimationState state;
-        if (!s.is_object()) {
-            fail(skey, "expects a state object");
-            continue;
-        }
+        if (!json_.object(s, skey)) continue;
         read_value(s, "length", state.length, skey);
         read_value(s, "loop", state.loop, skey);
         if (auto tracks = s.find("tracks"); tracks != s.end() && tracks->is_array()) {
@@ -178,7 +169,7 @@ void SceneReader::read_animator(const json& c, Animator& animator, const std::st
 
 void SceneReader::read_track(const json& t, AnimationState& state, const std::string& key) {
     AnimationTrack track;
-    if (!t.is_object()) return fail(key, "expects a track object");
+    if (!json_.object(t, key)) return;
     read_value(t, "target", track.target, key);
     std::string property;
     read_value(t, "property", property, key);

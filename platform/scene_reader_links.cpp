@@ -9,7 +9,7 @@ void SceneReader::defer_bindings(const json& c, const char* event, Bindings& lis
                                  const std::string& key) {
     auto it = c.find(event);
     if (it == c.end()) return;
-    if (!it->is_array()) return fail(key + "." + event, "expects a list of bindings");
+    if (!json_.list(*it, key + "." + event)) return;
     for (std::size_t i = 0; i < it->size(); ++i) {
         list.emplace_back();
         bindings_.push_back({&list, (*it)[i], key + "." + event + "[" + std::to_string(i) + "]"});
@@ -136,21 +136,16 @@ void SceneReader::resolve_fields(PendingScript& pending) {
     const std::string& key = pending.key;
     std::map<std::string, std::string> targets;
     if (auto it = pending.entry.find("fields"); it != pending.entry.end()) {
-        if (!it->is_object())
-            fail(key + ".fields", "expects {field: object name}");
-        else
+        if (json_.object(*it, key + ".fields"))
             for (const auto& [field, target] : it->items()) {
-                if (!target.is_string() && !target.is_null())
-                    fail(key + ".fields." + field, "expects an object name");
-                else
-                    targets[field] = target.is_null() ? std::string() : target.get<std::string>();
+                std::string name;  // null: left unwired
+                if (target.is_null() || json_.text(target, key + ".fields." + field, name))
+                    targets[field] = name;
             }
     }
     std::map<std::string, const json*> values;
     if (auto it = pending.entry.find("values"); it != pending.entry.end()) {
-        if (!it->is_object())
-            fail(key + ".values", "expects {field: value}");
-        else
+        if (json_.object(*it, key + ".values"))
             for (const auto& [field, value] : it->items()) values[field] = &value;
     }
     static const std::set<std::string> known = {"type", "enabled", "fields", "values", "comment"};

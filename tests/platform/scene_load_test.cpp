@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BrokenScenes,
     ::testing::Values(
         BrokenScene{"bad json", R"({"objects": [)", "byte 14: not valid JSON"},
-        BrokenScene{"no objects", R"({"name": "x"})", "objects: missing list of objects"},
+        BrokenScene{"no objects", R"({"name": "x"})", "objects: missing"},
         BrokenScene{"unknown type",
                     R"({"objects": [{"name": "A", "components": [{"type": "Wizard"}]}]})",
                     "objects/A: Wizard: unknown component type 'Wizard'"},
@@ -115,12 +115,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScene{"unnamed object", R"({"objects": [{"pos": [1, 2]}]})",
                     "objects: object without a name"},
         BrokenScene{"bad position", R"({"objects": [{"name": "A", "pos": [1]}]})",
-                    "objects/A.pos: expects [x, y]"},
+                    "objects/A.pos: expects a list of 2 numbers"},
         // Numbers out of range, keys misspelt, nesting without end.
         BrokenScene{"number beyond a double", R"({"objects": [{"name": "A", "pos": [1e400, 0]}]})",
                     "not valid JSON: number overflow parsing '1e400'"},
         BrokenScene{"position beyond a float", R"({"objects": [{"name": "A", "pos": [1e300, 0]}]})",
-                    "objects/A.pos: expects [x, y]"},
+                    "objects/A.pos[0]: expects a number in range"},
         BrokenScene{"order beyond an int", R"({"objects": [{"name": "A", "order": 1e30}]})",
                     "objects/A.order: expects a whole number in range"},
         BrokenScene{
@@ -130,15 +130,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScene{
             "font size beyond a float",
             R"({"objects": [{"name": "T", "components": [{"type": "TextLabel", "size": 1e39}]}]})",
-            "objects/T: TextLabel.size: number out of range"},
+            "objects/T: TextLabel.size: expects a number from 0 to 1e+09"},
         BrokenScene{
             "particle count beyond an int",
             R"({"objects": [{"name": "P", "components": [{"type": "ParticleSystem", "count": 1e20}]}]})",
-            "objects/P: ParticleSystem.count: expects a whole number in range"},
+            "objects/P: ParticleSystem.count: expects a whole number from 0 to 1000"},
         BrokenScene{
             "particle count beyond what can be drawn",
             R"({"objects": [{"name": "P", "components": [{"type": "ParticleSystem", "count": 100000000}]}]})",
-            "objects/P: ParticleSystem.count: expects a number from 0 to 1000"},
+            "objects/P: ParticleSystem.count: expects a whole number from 0 to 1000"},
         BrokenScene{
             "setting beyond an int",
             R"({"objects": [{"name": "P", "components": [{"type": "Probe", "values": {"number": 1e30}}]}]})",
@@ -150,11 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScene{
             "misspelt sprite key",
             R"({"objects": [{"name": "A", "components": [{"type": "UiImage", "sprit": "a"}]}]})",
-            "objects/A: UiImage.sprit: unknown key for UiImage"},
+            "objects/A: UiImage.sprit: unknown key"},
         BrokenScene{
             "misspelt click key",
             R"({"objects": [{"name": "A", "components": [{"type": "Button", "on_clik": []}]}]})",
-            "objects/A: Button.on_clik: unknown key for Button"},
+            "objects/A: Button.on_clik: unknown key"},
         BrokenScene{"deep JSON", deep_json(), "(top): nests deeper than 100 levels"}));
 
 TEST(SceneLoad, UnknownSpritesAndSoundsAreReportedButDoNotFailTheLoad) {
