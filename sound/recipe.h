@@ -78,7 +78,7 @@ struct RecipeBook {
 };
 
 // Reads every clip of a sounds file. On a problem returns false with `error` naming the file
-// and the key ("sounds.json: clips/click/layers[0]/wave: unknown wave \"sinus\"").
+// and the key ("sounds.json: clips.click.layers[0].wave: unknown wave \"sinus\"").
 bool read_recipes(const std::filesystem::path& file, RecipeBook& book, std::string& error);
 bool parse_recipes(const std::string& json, const std::string& label, RecipeBook& book,
                    std::string& error);
