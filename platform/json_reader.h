@@ -12,6 +12,8 @@
 //   "expects a number from A to B"         "expects a number above A, at most B"
 //   "expects a whole number from A to B"   "expects an object" / "expects a list"
 //   "expects a list of N numbers" / "expects a list of N to M numbers"
+//   "expects a list of N entries" / "... of N to M entries" / "... of at most N entries"
+//   "expects an object of at most N members"
 //   "unknown key" (at the member's key)    "missing" (at the member's key)
 
 #include <cmath>
@@ -56,6 +58,24 @@ class JsonReader {
     }
     bool list(const json& value, const std::string& key) {
         return value.is_array() || fail(key, "expects a list");
+    }
+    // A list of at most `most` entries, or of `fewest` to `most`.
+    bool list(const json& value, const std::string& key, std::size_t most) {
+        return list(value, key) &&
+               (value.size() <= most ||
+                fail(key, "expects a list of at most " + std::to_string(most) + " entries"));
+    }
+    bool list(const json& value, const std::string& key, std::size_t fewest, std::size_t most) {
+        return list(value, key) &&
+               ((value.size() >= fewest && value.size() <= most) ||
+                fail(key, "expects a list of " + std::to_string(fewest) +
+                              (fewest == most ? "" : " to " + std::to_string(most)) + " entries"));
+    }
+    // An object of at most `most` members.
+    bool object(const json& value, const std::string& key, std::size_t most) {
+        return object(value, key) &&
+               (value.size() <= most ||
+                fail(key, "expects an object of at most " + std::to_string(most) + " members"));
     }
 
     // A member that must be there; null after "missing" (or "expects an object").

@@ -78,12 +78,13 @@ bool restore_hierarchy(const json& objects, const StateNames& names,
         const std::string& key = parent->get_ref<const std::string&>();
         SceneObject* p = key.empty() ? nullptr : names.object(key);
         if (!key.empty() && (!p || p->destroyed())) {
-            error = "objects/" + names.object_key(o) + "/parent: names " + key +
-                    ", which the scene lacks";
+            error = JsonReader::key(JsonReader::key("objects", names.object_key(o)), "parent") +
+                    ": names " + key + ", which the scene lacks";
             return false;
         }
         if (p == o || (p && p->is_descendant_of(*o))) {
-            error = "objects/" + names.object_key(o) + "/parent: inside itself";
+            error = JsonReader::key(JsonReader::key("objects", names.object_key(o)), "parent") +
+                    ": inside itself";
             return false;
         }
         if (p != o->parent()) o->set_parent(p);
@@ -94,7 +95,9 @@ bool restore_hierarchy(const json& objects, const StateNames& names,
     for (const Place& place : places) place.object->set_sibling_index(place.index);
     for (const Place& place : places)
         if (place.object->sibling_index() != place.index) {
-            error = "objects/" + names.object_key(place.object) + "/index: not a place it can take";
+            error = JsonReader::key(JsonReader::key("objects", names.object_key(place.object)),
+                                    "index") +
+                    ": not a place it can take";
             return false;
         }
     return true;
@@ -210,11 +213,11 @@ json state_difference(const json& now, const json& base) {
 namespace {
 bool apply_at(json& base, const json& difference, const std::string& where, std::string& error) {
     if (!difference.is_object()) {
-        error = (where.empty() ? "(top)" : where) + ": not an object";
+        error = (where.empty() ? "(top)" : where) + ": expects an object";
         return false;
     }
     for (auto it = difference.begin(); it != difference.end(); ++it) {
-        const std::string at = where.empty() ? it.key() : where + "/" + it.key();
+        const std::string at = JsonReader::key(where, it.key());
         auto was = base.find(it.key());
         if (was == base.end()) {
             error = at + ": the scene has no such thing";

@@ -60,6 +60,17 @@ Component* StateNames::component(std::string_view key) const {
 
 // ---- the reader and writer ----
 
+namespace {
+
+// A reader's sink that keeps the first problem as the error.
+JsonReader::Sink first_problem(std::shared_ptr<std::string> error) {
+    return [error](const std::string& key, const std::string& message) {
+        if (error->empty()) *error = key + ": " + message;
+    };
+}
+
+}  // namespace
+
 StateIo::StateIo(Engine& engine, const StateNames& names, Direction direction, json& node,
                  std::string where)
     : engine_(&engine),
@@ -67,8 +78,9 @@ StateIo::StateIo(Engine& engine, const StateNames& names, Direction direction, j
       direction_(direction),
       node_(&node),
       where_(std::move(where)),
-      error_(std::make_shared<std::string>()) {
-    if (loading() && !node.is_object()) fail("", "not an object");
+      error_(std::make_shared<std::string>()),
+      json_(first_problem(error_)) {
+    if (loading()) json_.object(node, where_);
 }
 
 StateIo::StateIo(const StateIo& outer, json& node, std::string where)
@@ -77,12 +89,13 @@ StateIo::StateIo(const StateIo& outer, json& node, std::string where)
       direction_(outer.direction_),
       node_(&node),
       where_(std::move(where)),
-      error_(outer.error_) {}
+      error_(outer.error_),
+      json_(first_problem(error_)) {}
 
 std::string StateIo::path(std::string_view key) const {
     if (where_.empty()) return std::string(key);
     if (key.empty()) return where_;
-    return where_ + "/" + std::string(key);
+    return JsonReader::key(where_, key);
 }
 
 void StateIo::fail(std::string_view key, std::string_view what) {
@@ -119,73 +132,44 @@ json StateIo::encode_component(const Component* c) const {
     return names_->component_key(c);
 }
 
-std::string StateIo::decode(const json& in, bool& v) const {
-    if (!in.is_boolean()) return "not true or false";
-    v = in.get<bool>();
-    return {};
+bool StateIo::decode(const json& in, const std::string& at, Vec2& v) {
+    std::vector<float> xy;
+    if (!json_.numbers(in, at, 2, 2, xy)) return false;
+    v = {xy[0], xy[1]};
+    return true;
 }
 
-std::string StateIo::decode(const json& in, std::string& v) const {
-    if (!in.is_string()) return "not a text";
-    const auto& text = in.get_ref<const std::string&>();
-    if (text.size() > kLongestText) return "a text too long";
-    v = text;
-    return {};
+bool StateIo::decode(const json& in, const std::string& at, Color& v) {
+    std::vector<float> c;
+    if (!json_.numbers(in, at, 4, 4, c)) return false;
+    v = {c[0], c[1], c[2], c[3]};
+    return true;
 }
 
-std::string StateIo::decode(const json& in, Vec2& v) const {
-    if (!in.is_array() || in.size() != 2) return "not [x, y]";
-    Vec2 read;
-    if (!decode(in[0], read.x).empty() || !decode(in[1], read.y).empty()) return "not [x, y]";
-    v = read;
-    return {};
+bool StateIo::decode(const json& in, const std::string& at, const Sprite*& v) {
+    std::string name;
+    if (!json_.text(in, at, name, kLongestText)) return false;
+    if (!name.empty() && !engine_->content().knows_sprite(name))
+        return json_.fail(at, "names the sprite " + name + ", unknown");
+    v = name.empty() ? nullptr : engine_->content().sprite(name);
+    return true;
 }
 
-std::string StateIo::decode(const json& in, Color& v) const {
-    if (!in.is_array() || in.size() != 4) return "not [r, g, b, a]";
-    Color read;
-    if (!decode(in[0], read.r).empty() || !decode(in[1], read.g).empty() ||
-        !decode(in[2], read.b).empty() || !decode(in[3], read.a).empty())
-        return "not [r, g, b, a]";
-    v = read;
-    return {};
-}
-
-std::string StateIo::decode(const json& in, const Sprite*& v) const {
-    if (!in.is_string()) return "not a sprite name";
-    const auto& name = in.get_ref<const std::string&>();
-    if (name.empty()) {
-        v = nullptr;
-        return {};
-    }
-    if (!engine_->content().knows_sprite(name)) return "names the sprite " + name + ", unknown";
-    v = engine_->content().sprite(name);
-    return {};
-}
-
-std::string StateIo::decode(const json& in, SceneObject*& v) const {
-    if (!in.is_string()) return "not an object name";
-    const auto& key = in.get_ref<const std::string&>();
-    if (key.empty()) {
-        v = nullptr;
-        return {};
-    }
-    SceneObject* o = names_->object(key);
-    if (!o) return "names " + key + ", which the scene lacks";
+bool StateIo::decode(const json& in, const std::string& at, SceneObject*& v) {
+    std::string key;
+    if (!json_.text(in, at, key, kLongestText)) return false;
+    SceneObject* o = key.empty() ? nullptr : names_->object(key);
+    if (!key.empty() && !o) return json_.fail(at, "names " + key + ", which the scene lacks");
     v = o;
-    return {};
+    return true;
 }
 
-std::string StateIo::decode_component(const json& in, Component*& c) const {
-    if (!in.is_string()) return "not a component name";
-    const auto& key = in.get_ref<const std::string&>();
-    if (key.empty()) {
-        c = nullptr;
-        return {};
-    }
-    c = names_->component(key);
-    if (!c) return "names " + key + ", which the scene lacks";
-    return {};
+bool StateIo::decode_component(const json& in, const std::string& at, Component*& c) {
+    std::string key;
+    if (!json_.text(in, at, key, kLongestText)) return false;
+    c = key.empty() ? nullptr : names_->component(key);
+    if (!key.empty() && !c) return json_.fail(at, "names " + key + ", which the scene lacks");
+    return true;
 }
 
 }  // namespace ge

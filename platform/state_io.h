@@ -3,9 +3,10 @@
 // and loading cannot drift apart:
 //     void Foo::sync_state(StateIo& io) { io.value("count", count, 0, 99); io.value("open", open);
 //     }
-// Saving puts each value into a JSON object; loading takes each back, checking its type, its
-// range and that the objects, components and sprites it names are the scene's. The first
-// problem is kept as the error, with its key; every later call then does nothing.
+// Saving puts each value into a JSON object; loading takes each back through the checked JSON
+// reader (its type, its range, in the reader's wording) and checks that the objects, components
+// and sprites it names are the scene's. The first problem is kept as the error, with its key;
+// every later call then does nothing.
 
 #include <array>
 #include <cmath>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/json_reader.h"
 #include "platform/numbers.h"
 #include "platform/scene_object.h"
 #include "platform/sprite.h"
@@ -64,7 +66,7 @@ class StateIo {
     bool loading() const { return direction_ == Direction::load; }
     bool ok() const { return error_->empty(); }
     const std::string& error() const { return *error_; }
-    // Keeps the first problem: "objects/Door/shown: not true or false".
+    // Keeps the first problem: "objects.Door.shown: expects true or false".
     void fail(std::string_view key, std::string_view what);
     Engine& engine() const { return *engine_; }
     const StateNames& names() const { return *names_; }
@@ -78,7 +80,7 @@ class StateIo {
         if (saving()) {
             (*node_)[std::string(key)] = encode(v);
         } else if (const nlohmann::json* in = take(key)) {
-            if (std::string why = decode(*in, v); !why.empty()) fail(key, why);
+            decode(*in, path(key), v);
         }
     }
     // A number that must lie in [low, high] to be read back.
@@ -88,14 +90,9 @@ class StateIo {
         if (!ok()) return;
         if (saving()) {
             (*node_)[std::string(key)] = encode(v);
-            return;
+        } else if (const nlohmann::json* in = take(key)) {
+            json_.number(*in, path(key), v, low, high);
         }
-        const nlohmann::json* in = take(key);
-        if (!in) return;
-        T read{};
-        if (std::string why = decode(*in, read); !why.empty()) return fail(key, why);
-        if (read < low || read > high) return fail(key, "out of range (" + in->dump() + ")");
-        v = read;
     }
     // A group of values of its own under `key`: `sync(StateIo&)` is run on it.
     template <class F>
@@ -107,8 +104,7 @@ class StateIo {
             sub = &made;
         } else {
             const nlohmann::json* in = take(key);
-            if (!in) return;
-            if (!in->is_object()) return fail(key, "not an object");
+            if (!in || !json_.object(*in, path(key))) return;
             sub = const_cast<nlohmann::json*>(in);
         }
         StateIo inner(*this, *sub, path(key));
@@ -124,7 +120,7 @@ class StateIo {
             nlohmann::json out = nlohmann::json::array();
             for (std::size_t i = 0; i < items.size() && ok(); ++i) {
                 nlohmann::json one = nlohmann::json::object();
-                StateIo inner(*this, one, path(key) + "[" + std::to_string(i) + "]");
+                StateIo inner(*this, one, JsonReader::key(path(key), i));
                 sync(inner, items[i]);
                 out.push_back(std::move(one));
             }
@@ -132,15 +128,13 @@ class StateIo {
             return;
         }
         const nlohmann::json* in = take(key);
-        if (!in) return;
-        if (!in->is_array()) return fail(key, "not a list");
-        if (in->size() > kLongestList) return fail(key, "too long");
+        if (!in || !json_.list(*in, path(key), kLongestList)) return;
         std::vector<T> read(in->size());
         for (std::size_t i = 0; i < read.size() && ok(); ++i) {
             const nlohmann::json& one = (*in)[i];
-            if (!one.is_object()) return fail(key, "[" + std::to_string(i) + "] not an object");
-            StateIo inner(*this, const_cast<nlohmann::json&>(one),
-                          path(key) + "[" + std::to_string(i) + "]");
+            const std::string at = JsonReader::key(path(key), i);
+            if (!json_.object(one, at)) return;
+            StateIo inner(*this, const_cast<nlohmann::json&>(one), at);
             sync(inner, read[i]);
             if (ok()) inner.no_other_keys();
         }
@@ -192,97 +186,67 @@ class StateIo {
     }
     nlohmann::json encode_component(const Component* c) const;
 
-    std::string decode(const nlohmann::json& in, bool& v) const;
-    std::string decode(const nlohmann::json& in, std::string& v) const;
-    std::string decode(const nlohmann::json& in, Vec2& v) const;
-    std::string decode(const nlohmann::json& in, Color& v) const;
-    std::string decode(const nlohmann::json& in, const Sprite*& v) const;
-    std::string decode(const nlohmann::json& in, SceneObject*& v) const;
+    // Reads `in` into `v` when it fits; otherwise the error names `at`, and `v` stays.
+    bool decode(const nlohmann::json& in, const std::string& at, bool& v) {
+        return json_.boolean(in, at, v);
+    }
+    bool decode(const nlohmann::json& in, const std::string& at, std::string& v) {
+        return json_.text(in, at, v, kLongestText);
+    }
+    bool decode(const nlohmann::json& in, const std::string& at, Vec2& v);
+    bool decode(const nlohmann::json& in, const std::string& at, Color& v);
+    bool decode(const nlohmann::json& in, const std::string& at, const Sprite*& v);
+    bool decode(const nlohmann::json& in, const std::string& at, SceneObject*& v);
     template <class T>
-    requires std::is_arithmetic_v<T> &&(!std::is_same_v<T, bool>)std::string
-        decode(const nlohmann::json& in, T& v) const {
-        if constexpr (std::is_integral_v<T>) {
-            if (in.is_number_unsigned()) {
-                const auto u = in.get<std::uint64_t>();
-                if (u > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
-                    return "out of range (" + in.dump() + ")";
-                v = static_cast<T>(u);
-                return {};
-            }
-            if (in.is_number_integer()) {
-                const auto s = in.get<std::int64_t>();
-                if constexpr (std::is_unsigned_v<T>) {
-                    if (s < 0) return "out of range (" + in.dump() + ")";
-                    if (static_cast<std::uint64_t>(s) > std::numeric_limits<T>::max())
-                        return "out of range (" + in.dump() + ")";
-                } else {
-                    if (s < std::numeric_limits<T>::min() || s > std::numeric_limits<T>::max())
-                        return "out of range (" + in.dump() + ")";
-                }
-                v = static_cast<T>(s);
-                return {};
-            }
-            return "not a whole number";
-        } else {
-            if (!in.is_number()) return "not a number";
-            const double d = in.get<double>();
-            if (!std::isfinite(d)) return "not a finite number";
-            if constexpr (std::is_same_v<T, float>)
-                if (!float_fits(d)) return "out of range (" + in.dump() + ")";
-            v = static_cast<T>(d);
-            return {};
-        }
+    requires std::is_arithmetic_v<T> &&
+        (!std::is_same_v<T, bool>)bool decode(const nlohmann::json& in, const std::string& at,
+                                              T& v) {
+        return json_.number(in, at, v);
     }
     template <class T>
-    requires std::is_base_of_v<Component, T> std::string decode(const nlohmann::json& in, T*& v)
-    const {
+    requires std::is_base_of_v<Component, T>
+    bool decode(const nlohmann::json& in, const std::string& at, T*& v) {
         Component* c = nullptr;
-        if (std::string why = decode_component(in, c); !why.empty()) return why;
-        if (!c) {
-            v = nullptr;
-            return {};
-        }
+        if (!decode_component(in, at, c)) return false;
         T* typed = dynamic_cast<T*>(c);
-        if (!typed) return "names " + in.get<std::string>() + ", which is not of its type";
+        if (c && !typed)
+            return json_.fail(at, "names " + in.get<std::string>() + ", which is not of its type");
         v = typed;
-        return {};
+        return true;
     }
     template <class T>
-    std::string decode(const nlohmann::json& in, std::vector<T>& items) const {
-        if (!in.is_array()) return "not a list";
-        if (in.size() > kLongestList) return "too long";
+    bool decode(const nlohmann::json& in, const std::string& at, std::vector<T>& items) {
+        if (!json_.list(in, at, kLongestList)) return false;
         std::vector<T> read(in.size());
         for (std::size_t i = 0; i < read.size(); ++i)
-            if (std::string why = decode(in[i], read[i]); !why.empty())
-                return "[" + std::to_string(i) + "] " + why;
+            if (!decode(in[i], JsonReader::key(at, i), read[i])) return false;
         items = std::move(read);
-        return {};
+        return true;
     }
     template <class T, std::size_t N>
-    std::string decode(const nlohmann::json& in, std::array<T, N>& items) const {
-        if (!in.is_array() || in.size() != N) return "not a list of " + std::to_string(N);
+    bool decode(const nlohmann::json& in, const std::string& at, std::array<T, N>& items) {
+        if (!json_.list(in, at, N, N)) return false;
         std::array<T, N> read = items;
         for (std::size_t i = 0; i < N; ++i)
-            if (std::string why = decode(in[i], read[i]); !why.empty())
-                return "[" + std::to_string(i) + "] " + why;
+            if (!decode(in[i], JsonReader::key(at, i), read[i])) return false;
         items = read;
-        return {};
+        return true;
     }
     template <class T>
-    std::string decode(const nlohmann::json& in,
-                       std::map<std::string, T, std::less<>>& items) const {
-        if (!in.is_object()) return "not an object";
-        if (in.size() > kLongestList) return "too long";
+    bool decode(const nlohmann::json& in, const std::string& at,
+                std::map<std::string, T, std::less<>>& items) {
+        if (!json_.object(in, at, kLongestList)) return false;
         std::map<std::string, T, std::less<>> read;
         for (auto it = in.begin(); it != in.end(); ++it) {
-            if (it.key().size() > kLongestText) return "a name too long";
-            if (std::string why = decode(it.value(), read[it.key()]); !why.empty())
-                return it.key() + ": " + why;
+            if (it.key().size() > kLongestText)
+                return json_.fail(
+                    at, "expects names of at most " + std::to_string(kLongestText) + " bytes");
+            if (!decode(it.value(), JsonReader::key(at, it.key()), read[it.key()])) return false;
         }
         items = std::move(read);
-        return {};
+        return true;
     }
-    std::string decode_component(const nlohmann::json& in, Component*& c) const;
+    bool decode_component(const nlohmann::json& in, const std::string& at, Component*& c);
 
     Engine* engine_;
     const StateNames* names_;
@@ -290,6 +254,7 @@ class StateIo {
     nlohmann::json* node_;
     std::string where_;
     std::shared_ptr<std::string> error_;  // shared by a group and its inner groups
+    JsonReader json_;                     // keeps its first problem in error_
     std::set<std::string, std::less<>> taken_;
 };
 

@@ -170,13 +170,13 @@ TEST(Resume, ACheckpointTheSceneRefusesStartsTheLevelFreshAndKeepsTheBestTimes) 
     const Case cases[] = {
         {"a name the scene lacks",
          [](json& s) { s["objects"]["Ladder_Gone"] = s["objects"]["Ladder_Obj"]; },
-         "its checkpoint does not fit: objects/Ladder_Gone: the scene has no such thing"},
+         "its checkpoint does not fit: objects.Ladder_Gone: the scene has no such thing"},
         {"a flag that is not a flag", [](json& s) { s["objects"]["Ladder_Obj"]["shown"] = 3; },
-         "its checkpoint does not fit: objects/Ladder_Obj/shown: not true or false"},
+         "its checkpoint does not fit: objects.Ladder_Obj.shown: expects true or false"},
         {"a time scale of 100", [](json& s) { s["engine"]["time_scale"] = 100; },
-         "its checkpoint does not fit: engine/time_scale: out of range (100)"},
+         "its checkpoint does not fit: engine.time_scale: expects a number from 0 to 10"},
         {"a frame count of 2^30", [](json& s) { s["engine"]["frame"] = 1 << 30; },
-         "its checkpoint does not fit: engine/frame: out of range (1073741824)"},
+         "its checkpoint does not fit: engine.frame: expects a whole number from 0 to 86400000"},
         {"a delayed call on what the scene lacks",
          [](json& s) {
              auto& delayed = s["engine"]["delayed"];
@@ -188,7 +188,7 @@ TEST(Resume, ACheckpointTheSceneRefusesStartsTheLevelFreshAndKeepsTheBestTimes) 
                                                   {"object", ""},
                                                   {"repeats", 1}});
          },
-         "its checkpoint does not fit: engine/delayed[0]/target: names Nowhere/0, which the "
+         "its checkpoint does not fit: engine.delayed[0].target: names Nowhere/0, which the "
          "scene lacks"},
         {"a million delayed calls",
          [](json& s) {
