@@ -12,6 +12,7 @@
 #include "platform/ads.h"
 #include "platform/engine.h"
 #include "shell/frame_queue.h"
+#include "shell/game_ad_drawing.h"
 
 namespace ge {
 
@@ -54,19 +55,29 @@ class GameAdService : public AdService, public Overlay, public FrameService {
     const std::vector<std::string>& requests() const { return requests_; }
     bool rewarded_showing() const;
     // Where the rewarded overlay's close button is, for tests and front-ends.
-    static Rect rewarded_close_button();
+    static Rect rewarded_close_button() { return rewarded_ad_close_button(); }
 
   private:
-    friend class GameAdServiceAccess;  // the banner and rewarded-ad handles
+    // The handles the service gives out: thin views of its ads, harmless once it is gone.
+    template <class Interface>
+    class Handle;
+    class BannerHandle;
+    class RewardedHandle;
 
+    template <class Event>
+    using Handlers = std::map<Event, std::vector<AdHandler>>;
     struct Ad {
         enum class Kind { banner, rewarded } kind = Kind::banner;
         std::string unit_id;
         Rect rect;  // banners: where it is drawn
-        std::map<int, std::vector<AdHandler>> handlers;
+        Handlers<BannerView::Event> banner_handlers;
+        Handlers<RewardedAd::Event> rewarded_handlers;
         bool loading = false;
         bool loaded = false;
         bool showing = false;  // a loaded banner on screen, or the rewarded overlay
+
+        Handlers<BannerView::Event>& handlers(BannerView::Event) { return banner_handlers; }
+        Handlers<RewardedAd::Event>& handlers(RewardedAd::Event) { return rewarded_handlers; }
     };
     int add_ad(Ad ad);
     // A banner's size as drawn, at the canvas's corner; and a new banner in `rect`, its place
@@ -79,7 +90,9 @@ class GameAdService : public AdService, public Overlay, public FrameService {
     void later(long frames, std::function<void()> deliver) {
         queue_.later(frames, std::move(deliver));
     }
-    void fire(int id, int event, AdEvent args = {});
+    // Runs the ad's handlers of `event` (a banner's or a rewarded ad's).
+    template <class Event>
+    void fire(int id, Event event, AdEvent args = {});
     void load(int id);
     void show(int id);
     Ad* ad(int id);

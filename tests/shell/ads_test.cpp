@@ -180,6 +180,32 @@ TEST_F(Ads, ARewardedAdReadyAtStartUpIsShownAndItsRewardOnlyLogged) {
     }
 }
 
+TEST_F(Ads, ADroppedHandleHearsNothingAndAHandleOutlivingTheServiceDoesNothing) {
+    service = std::make_unique<ge::GameAdService>(engine, ge::GameAdService::Behaviour{});
+    int heard = 0;
+    auto count = [&](const ge::AdEvent&) { ++heard; };
+    auto banner = service->create_banner("b", ge::AdSize::fixed(320, 100), ge::AdPosition::top);
+    banner->add_handler(ge::BannerView::Event::loaded, count);
+    banner->load_ad({});
+    banner.reset();  // before its callback is due
+    engine.step(1.0 / 60);
+    engine.step(1.0 / 60);
+    EXPECT_EQ(heard, 0);
+
+    banner = service->create_banner("b", ge::AdSize::fixed(320, 100), 10, 10);
+    auto rewarded = service->create_rewarded_ad("r");
+    service.reset();
+    banner->add_handler(ge::BannerView::Event::loaded, count);
+    banner->load_ad({});
+    rewarded->add_handler(ge::RewardedAd::Event::opening, count);
+    rewarded->load_ad({});
+    rewarded->show();
+    EXPECT_FALSE(rewarded->is_loaded());
+    EXPECT_EQ(banner->height_in_pixels(), 0.0f);
+    engine.step(1.0 / 60);
+    EXPECT_EQ(heard, 0);
+}
+
 TEST_F(ShellTest, TheSessionsOwnAdServiceServesTheComponentsAndOutlivesTheirScene) {
     auto* installed = dynamic_cast<ge::GameAdService*>(engine.services().ads);
     ASSERT_NE(installed, nullptr);
