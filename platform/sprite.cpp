@@ -11,12 +11,19 @@ namespace ge {
 ContentLibrary::ContentLibrary(std::filesystem::path content_root)
     : root_(std::move(content_root)), sound_dir_(root_ / "sounds") {
     std::error_code ec;
+    // A plain file in a folder that lies inside lies inside too: only links (and a folder that
+    // leads out) are followed, which keeps a start with hundreds of sprites quick.
+    std::filesystem::path folder;
+    std::string folder_outside;
+    const bool folder_inside = path_inside(root_, root_, "sprites", folder, folder_outside);
     for (const auto& entry : std::filesystem::directory_iterator(root_ / "sprites", ec)) {
         if (entry.path().extension() != ".svg") continue;
         const std::string file = entry.path().filename().string();
         std::filesystem::path inside;
         std::string outside;
-        if (!path_inside(root_, root_ / "sprites", file, inside, outside))
+        std::error_code link_ec;
+        const bool checked = !folder_inside || entry.is_symlink(link_ec) || link_ec;
+        if (checked && !path_inside(root_, root_ / "sprites", file, inside, outside))
             problems_.push_back((root_ / "sprites" / file).string() + ": (file): " + outside);
         else
             sprite_names_.insert(entry.path().stem().string());

@@ -36,6 +36,7 @@ struct Core {
     std::optional<std::string> stored;  // what the page's storage holds, once it has said
     std::string incoming;               // a text the page is handing over
     web::PageStorage* storage = nullptr;
+    bool prepared = false;  // ge_prepare made the session the next ge_start starts in
 };
 
 Core& core() {
@@ -46,6 +47,7 @@ Core& core() {
 // A fresh session on the content the page wrote into the file system.
 bool new_session(std::string& error, bool with_store = true) {
     Core& c = core();
+    c.prepared = false;
     c.runner.reset();
     if (c.session) c.host.post(R"({"event": "silence"})");  // the old game's sounds end with it
     c.session.reset();
@@ -79,11 +81,23 @@ Engine* engine() {
 
 extern "C" {
 
-// Starts the game at `scene` (build index or name; "" for the first that loads). Returns ""
+// The first half of a start, so that the page can run the two in tasks of their own: a fresh
+// session (the content's lists, the build index, the store). Returns "" when it is ready, else
+// what went wrong, naming the files.
+EMSCRIPTEN_KEEPALIVE const char* ge_prepare() {
+    std::string error;
+    core().prepared = new_session(error);
+    return hand_over(error);
+}
+
+// Starts the game at `scene` (build index or name; "" for the first that loads), in the
+// session ge_prepare made if it was called just before, else in a fresh one. Returns ""
 // when it runs, else what went wrong (or was passed over on the way), naming the files.
 EMSCRIPTEN_KEEPALIVE const char* ge_start(const char* scene) {
     std::string error;
-    if (!new_session(error)) return hand_over(error);
+    const bool prepared = core().prepared;
+    core().prepared = false;
+    if (!prepared && !new_session(error)) return hand_over(error);
     core().session->load_start_scene(scene ? scene : "", error);
     return hand_over(error);
 }

@@ -274,6 +274,20 @@ TEST_F(BadContent, ASpriteLinkLeadingOutAndAClipNamedAsAPathAreProblemsNotConten
         << all;
 }
 
+TEST_F(BadContent, ASpriteFolderLinkedOutOfTheContentGivesNoSprite) {
+    const fs::path away = root.string() + "_away";
+    fs::create_directories(away);
+    std::ofstream(away / "Lamp.svg") << "<svg/>";
+    fs::create_directory_symlink(away, root / "sprites");
+    ContentLibrary content(root);
+    fs::remove_all(away);
+    EXPECT_FALSE(content.has_sprite("Lamp"));
+    ASSERT_EQ(content.problems().size(), 1u);
+    EXPECT_NE(content.problems()[0].find("Lamp.svg: (file): 'Lamp.svg' leads out of the content"),
+              std::string::npos)
+        << content.problems()[0];
+}
+
 TEST_F(BadContent, AnIncludeThatIsADirectoryNamesTheIncludeAndSaysSo) {
     fs::create_directories(root / "scenes" / "parts");
     write("scenes/menu.json",

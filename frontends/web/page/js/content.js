@@ -12,21 +12,32 @@ const plain_name = (name) => typeof name === 'string' && /^[^/\\]+$/.test(name) 
 const inside = (file) => typeof file === 'string' && file !== '' && !file.startsWith('/') &&
                          !file.split(/[/\\]/).some((part) => part === '..' || part === '');
 
-// Writes the data pack's files; returns them by name ({} when the pack could not be had).
-export async function write_content(FS, index) {
+const SLICE_MS = 8;  // longest run of file writes in one task
+
+// The data pack on its way: { files } or { error }.
+export function fetch_content(index) {
+  return fetch_json(index.data).then((files) => ({ files }), (error) => ({ error }));
+}
+
+// Writes the data pack's files (`data`: from fetch_content); returns them by name ({} when the
+// pack could not be had).
+export async function write_content(FS, index, data) {
   FS.mkdirTree('/content/sprites');
   FS.mkdirTree('/content/sounds');
   FS.mkdirTree('/content/scenes');
   const sprites = Array.isArray(index.sprites) ? index.sprites : [];
   if (!Array.isArray(index.sprites)) report('index.html: the site index has no list "sprites"');
+  let since = performance.now();
   for (const name of sprites) {
     if (plain_name(name)) FS.writeFile(`/content/sprites/${name}.svg`, '');
     else report(`index.html: sprites: ${JSON.stringify(name)} is not a sprite name`);
+    if (performance.now() - since > SLICE_MS) {  // hundreds of files: in slices, not one task
+      await new Promise((resolve) => setTimeout(resolve, 0));
+      since = performance.now();
+    }
   }
-  let files = {};
-  try {
-    files = await fetch_json(index.data);
-  } catch (error) {
+  const { files, error } = await data;
+  if (error) {
     report(error.message);
     return {};
   }

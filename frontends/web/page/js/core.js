@@ -55,6 +55,7 @@ export async function start_core(files) {
   let frames_read = 0;
   return {
     FS: Module.FS,
+    prepare: c('ge_prepare', 'string', []),
     start: c('ge_start', 'string', ['string']),
     has_scene: c('ge_has_scene', 'number', []),
     scene: c('ge_scene', 'string', []),

@@ -3,7 +3,7 @@
 
 import { Access } from './access.js';
 import { start_core } from './core.js';
-import { write_content } from './content.js';
+import { fetch_content, write_content } from './content.js';
 import { Cursor, open_link } from './cursor.js';
 import { page_hooks, core_hooks } from './driver.js';
 import { F, KIND } from './draw_layout.js';
@@ -53,6 +53,7 @@ const page = {  // what tests and the console may look at
 window.greatEscape = page;
 const mark = (name) => { page.timing[name] = performance.now(); };
 const seconds = (n) => new Promise((resolve) => setTimeout(resolve, n * 1000));
+const next_task = () => new Promise((resolve) => setTimeout(resolve, 0));
 
 // Without a recorded title, a loading screen keeps drawing until the core's first frame.
 let loading = null;
@@ -143,24 +144,30 @@ async function boot() {
     if (!(navigator.serviceWorker && navigator.serviceWorker.controller))
       await Promise.race([Promise.all([font_loaded, pack]), seconds(3)]);
   }
-  // The first two scenes' sprites (the intro and the level select) come with the core.
+  // The first two scenes' sprites (the intro and the level select) and the content come with
+  // the core; the first frame waits only for the intro's.
   const first = index.scenes.slice(0, 2).map((s) => packs.want(s.sprites));
+  const data = fetch_content(index);
   let core;
   let files;
   try {
     core = await step(start_core(index.core), 'core');
-    files = await step(write_content(core.FS, index), 'content');
+    files = await step(write_content(core.FS, index, data), 'content');
   } catch (error) {
     stop_loading();
     report(error.message || String(error));
     return;
   }
   await Promise.race([font_loaded, seconds(1.5)]);
-  await Promise.race([Promise.all(first), seconds(1.5)]);
+  await Promise.race([first[0], seconds(1.5)]);
   const { store, problem } = await open_store();
   if (problem) console.warn(`Great Escape: ${problem}`);
   if (store) core.store_set(store.text);
   mark('store');
+  // The start in two tasks, so neither blocks the page for long: the session, then the scene.
+  core.prepare();
+  await next_task();
+  mark('prepared');
   const trouble = core.start('');
   mark('start');
   if (trouble) for (const part of trouble.split(/\n(?=scene )/)) report(part.trim());
