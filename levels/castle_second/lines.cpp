@@ -18,7 +18,7 @@ std::vector<TapLine> castle_second_tap_lines() {
         {.handler = "Hole_Tap", .line = "Daylight comes in through the hole."},
         {.handler = "Shelves_Tap", .line = "Dried gourds and onions, hard as stone."},
         {.handler = "Stairs_Tap",
-         .line = "The steps end at the ceiling. The way up is through the iron door."},
+         .line = "The steps end at a bare wall. The way up is through the iron door."},
         {.handler = "Altar_Stone_Tap", .line = "A red stone, cut like the great gem above it."},
     };
 }

@@ -314,7 +314,7 @@ TEST_F(TowerAnswers, DrawnThingsSayWhatTheyAre) {
         {"the vegetable shelves", [this] { run("Goto_9th_BG"); }, "Vegetable_Shelves",
          "Dried gourds and onions, hard as stone."},
         {"the stairs", [this] { run("Goto_10th_BG"); }, "Stair_Steps",
-         "The steps end at the ceiling. The way up is through the iron door."},
+         "The steps end at a bare wall. The way up is through the iron door."},
         {"the red stone under the altar", [this] { run("Goto_11th_BG"); }, "Altar_Red_Stone",
          "A red stone, cut like the great gem above it."},
     };
