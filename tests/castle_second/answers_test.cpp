@@ -288,6 +288,21 @@ TEST_F(TowerAnswers, DrawnThingsSayWhatTheyAre) {
     };
     const Case cases[] = {
         {"the barrel", [] {}, "Barrel_Whole", "A sturdy barrel, its lid nailed shut."},
+        {"a brazier", [] {}, "Brazier_Tap_2", "An iron brazier over a stone plate."},
+        {"a flag stand with its flag raised",
+         [this] {
+             run("Goto_2nd_BG");
+             run("Green_Flag");
+         },
+         "Green_Flag_Stand", "A flag stand. Pressing its sphere raises a flag here."},
+        {"the plaque, the torch taken",
+         [this] {
+             take("Pickup_FireTorch", "Torch_Icon");
+             run("Goto_3rd_BG");
+         },
+         "Torch_Plaque", "A plaque: the torch lights three fires, and the fires open the chest."},
+        {"the cauldron", [this] { run("Goto_9th_BG"); }, "Cauldron",
+         "A cauldron of green brew, simmering over the fire."},
         {"the bottles", [this] { run("Goto_4th_BG"); }, "Bottle_Shelf",
          "Dusty bottles, every one of them empty."},
         {"the chest room's window", [this] { run("Goto_4th_BG"); }, "Chest_Room_Window",
