@@ -20,11 +20,14 @@ std::vector<TapLine> castle_second_tap_lines() {
         {.handler = "Fed_Dish_Tap", .line = "Husks and a feather: the eagle has eaten here."},
         {.handler = "Wheel_Socket_Tap", .line = "An axle in the wall, for a wheel."},
         {.handler = "Wheel_Mount_Tap", .line = "The wheel is turned as far as it goes."},
+        {.handler = "Shrine_Socket_Tap",
+         .line = "A round socket in the shrine, carved with a flower."},
         {.handler = "Hole_Tap", .line = "Daylight comes in through the hole."},
         {.handler = "Cauldron_Tap", .line = "A cauldron of green brew, simmering over the fire."},
         {.handler = "Shelves_Tap", .line = "Dried gourds and onions, hard as stone."},
         {.handler = "Stairs_Tap",
          .line = "The steps end at a bare wall. The way up is through the iron door."},
+        {.handler = "Chakra_Socket_Tap", .line = "A socket on the circle, cut to hold a gem."},
         {.handler = "Altar_Stone_Tap", .line = "A red stone, cut like the great gem above it."},
     };
 }

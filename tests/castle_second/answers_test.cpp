@@ -330,6 +330,10 @@ TEST_F(TowerAnswers, DrawnThingsSayWhatTheyAre) {
          "Dried gourds and onions, hard as stone."},
         {"the stairs", [this] { run("Goto_10th_BG"); }, "Stair_Steps",
          "The steps end at a bare wall. The way up is through the iron door."},
+        {"a socket of the shrine", [this] { run("Goto_5th_BG"); }, "Right_Socket",
+         "A round socket in the shrine, carved with a flower."},
+        {"a socket of the circle", [this] { run("Goto_11th_BG"); }, "Chakra_Socket_2",
+         "A socket on the circle, cut to hold a gem."},
         {"the red stone under the altar", [this] { run("Goto_11th_BG"); }, "Altar_Red_Stone",
          "A red stone, cut like the great gem above it."},
     };
