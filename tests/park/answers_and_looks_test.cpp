@@ -312,7 +312,7 @@ TEST_F(Looks, AnOfferedNoteSaysHowToTakeIt) {
 }
 
 // After the escape the park rests behind the result: a tap on what was tappable puts no line
-// over it.
+// over it. The bar stays above, so slots 3 and 4 keep their drags.
 TEST_F(Looks, NothingSpeaksOverTheEscape) {
     close_instruction();
     earn_three_dollars();
@@ -324,6 +324,7 @@ TEST_F(Looks, NothingSpeaksOverTheEscape) {
     tap("Final_Outdoor");
     frames(2);
     EXPECT_FALSE(shown("Notification_"));
+    EXPECT_TRUE(topmost_at_centre("slot_3"));
 }
 
 // A line said in one place or close-up is not left fading over the next.
