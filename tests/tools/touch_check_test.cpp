@@ -29,6 +29,25 @@ class Touch_Bar : public ge::InventoryBar {
     }
 };
 
+// A level of one room, for what is seen together with the room.
+class Touch_Level : public ge::InventoryBar {
+  public:
+    static constexpr std::string_view kTypeName = "Touch_Level";
+    std::string_view type_name() const override { return kTypeName; }
+    Touch_Level() {
+        rules.slots = rules.draggable_slots = 0;
+        rules.homes_from_start = true;
+        rules.refusal_sound = {};
+        rules.rooms = {ge::RoomRow{.handler = "Goto_Room", .background = "Room"}};
+    }
+
+  protected:
+    void name_rows() override {
+        InventoryBar::name_rows();
+        for (ge::RoomRow& r : rules.rooms) need(r.background);  // as a level names its rooms
+    }
+};
+
 // Something for relays to call.
 class Touch_Probe : public ge::Component {
   public:
@@ -47,6 +66,7 @@ std::vector<std::string> check(const std::string& objects) {
     ge::ComponentRegistry registry;
     registry.add<Touch_Bar>();
     registry.add<Touch_Probe>();
+    registry.add<Touch_Level>();
     ge::Engine engine(content, registry);
     ge::LoadReport report;
     auto scene = ge::read_scene_text(
@@ -124,6 +144,21 @@ TEST(TouchCheck, ListsSmallOrCrowdedTargetsAndSmallLabelsAndNothingAFingerCanHit
          "t.json: objects/Slot: tap target 96 x 96 canvas px, under 126 on its short side\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(joined(check(c.objects)), c.expected) << c.what;
+}
+
+TEST(TouchCheck, ATargetInARoomIsMeasuredAgainstWhatIsAlwaysShownButNotAgainstAPanel) {
+    const std::string level = R"({"name": "Level", "components": [{"type": "Touch_Level"}]},
+        {"name": "Ideal_Parent"},)";
+    const std::string room =
+        R"({"name": "Room", "shown": false, "pos": [960, 540], "size": [1920, 1080],
+            "components": [{"type": "UiImage", "raycast": false}], "children": [)" +
+        button("Door", 0, -325, 200, 200) + "]},";
+    const std::string hud = button("Pause", 960, 40, 130, 130);  // 10 px above the door
+    const std::string panel = R"({"name": "Help", "shown": false, "children": [)" +
+                              button("Help_Close", 960, 40, 130, 130) + "]}";
+    EXPECT_EQ(joined(check(level + room + hud)),
+              "t.json: objects/Room/Door: tap target 10 canvas px from objects/Pause, under 32\n");
+    EXPECT_EQ(joined(check(level + room + panel)), "");
 }
 
 TEST(TouchCheck, ADropTargetIsItsPlaceholdersCircleOrTheDrawnAreaOfItsAreas) {

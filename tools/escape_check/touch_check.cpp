@@ -61,8 +61,18 @@ struct TapTarget {
     const SceneObject* object = nullptr;
     Rect area{};
     const SceneObject* view = nullptr;  // the nearest hidden ancestor (or itself): shown together
+    const SceneObject* room = nullptr;  // the level's room that holds it, if any
     std::size_t drawn = 0;              // place in drawing order
 };
+
+// Seen together: in the same view, or one always shown (the bar, the heads-up row: in no room
+// and under nothing hidden) and the other lying in its room itself, not in a panel there.
+bool seen_together(const TapTarget& a, const TapTarget& b) {
+    if (a.view == b.view) return true;
+    auto always = [](const TapTarget& t) { return !t.view && !t.room; };
+    auto in_room = [](const TapTarget& t) { return t.room && (!t.view || t.view == t.room); };
+    return (always(a) && in_room(b)) || (always(b) && in_room(a));
+}
 
 bool contains(const Rect& outer, const Rect& inner) {
     return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.w <= outer.x + outer.w &&
@@ -112,6 +122,18 @@ std::vector<std::string> check_touch_targets(const Scene& scene, const std::stri
         out.push_back(label + ": " + path_of(o) + ": " + message);
     };
 
+    std::vector<const SceneObject*> rooms;
+    for (const SceneObject* o : scene.all_objects())
+        for (const auto& c : o->components())
+            if (auto* level = dynamic_cast<const InventoryBar*>(c.get()))
+                for (const RoomRow& row : level->rules.rooms)
+                    if (row.background) rooms.push_back(row.background.get());
+    auto room_of = [&](const SceneObject& o) -> const SceneObject* {
+        for (const SceneObject* r : rooms)
+            if (&o == r || o.is_descendant_of(*r)) return r;
+        return nullptr;
+    };
+
     std::vector<TapTarget> targets;
     std::map<const SceneObject*, std::size_t> drawn;
     for (const SceneObject* o : scene.all_objects()) drawn.emplace(o, drawn.size());
@@ -121,7 +143,11 @@ std::vector<std::string> check_touch_targets(const Scene& scene, const std::stri
         bool any = false;
         gather_area(*o, true, area, any);
         if (!any) continue;  // nothing drawn takes the tap
-        targets.push_back({.object = o, .area = area, .view = view_of(*o), .drawn = drawn.at(o)});
+        targets.push_back({.object = o,
+                           .area = area,
+                           .view = view_of(*o),
+                           .room = room_of(*o),
+                           .drawn = drawn.at(o)});
         const float short_side = std::min(area.w, area.h);
         if (short_side < limits.short_side)
             report(*o, "tap target " + px(area.w) + " x " + px(area.h) + " canvas px, under " +
@@ -137,7 +163,7 @@ std::vector<std::string> check_touch_targets(const Scene& scene, const std::stri
         for (std::size_t j = i + 1; j < targets.size(); ++j) {
             const TapTarget &a = targets[i], &b = targets[j];
             // A target nested in another is placed there on purpose; a covered one is not seen.
-            if (a.view != b.view || a.object->is_descendant_of(*b.object) ||
+            if (!seen_together(a, b) || a.object->is_descendant_of(*b.object) ||
                 b.object->is_descendant_of(*a.object) || covers(a, b, drawn) || covers(b, a, drawn))
                 continue;
             const float gap = gap_between(a.area, b.area);
