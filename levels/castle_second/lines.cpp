@@ -23,6 +23,7 @@ std::vector<TapLine> castle_second_tap_lines() {
         {.handler = "Shrine_Socket_Tap",
          .line = "A round socket in the shrine, carved with a flower."},
         {.handler = "Hole_Tap", .line = "Daylight comes in through the hole."},
+        {.handler = "Basin_Tap", .line = "A stone basin below the window."},
         {.handler = "Cauldron_Tap", .line = "A cauldron of green brew, simmering over the fire."},
         {.handler = "Shelves_Tap", .line = "Dried gourds and onions, hard as stone."},
         {.handler = "Stairs_Tap",

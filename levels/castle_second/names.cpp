@@ -120,6 +120,8 @@ std::vector<NameRow> castle_second_names() {
         {.object = "Right_Basin_Back", .name = "Back of the right basin"},
         {.object = "Right_Basin_Front", .name = "Front of the right basin"},
         {.object = "Right_Stump", .name = "Stump by the right basin"},
+        {.object = "Left_Basin_Tap", .name = "Left basin"},
+        {.object = "Right_Basin_Tap", .name = "Right basin"},
         {.object = "BG_7_Left", .name = "Go left to the cellar"},
         {.object = "BG_7_Right", .name = "Go right to the battlement"},
         // The battlement.

@@ -326,6 +326,8 @@ TEST_F(TowerAnswers, DrawnThingsSayWhatTheyAre) {
              tap("Wheel_On_Wall");
          },
          "Wheel_Mount", "The wheel is turned as far as it goes."},
+        {"a basin of the water garden", [this] { run("Goto_7th_BG"); }, "Left_Basin_Tap",
+         "A stone basin below the window."},
         {"the vegetable shelves", [this] { run("Goto_9th_BG"); }, "Vegetable_Shelves",
          "Dried gourds and onions, hard as stone."},
         {"the stairs", [this] { run("Goto_10th_BG"); }, "Stair_Steps",
