@@ -271,33 +271,43 @@ void MainScript_Castle_V2::build_drops() {
                                                       torch_let_go = true;
                                                       torch_lit_fire = false;
                                                   })}});
+    // Its rows, tried in this order: a fire place that is the last unlit one (the torch is used
+    // up), one of two or three unlit, then one lit already.
+    enum class Fire { last_unlit, unlit, lit };
+    struct TorchRow {
+        int fire;  // Fire_Ph_N and Brazier_N
+        Fire when;
+    };
+    const TorchRow torch_rows[] = {
+        {.fire = 1, .when = Fire::last_unlit}, {.fire = 1, .when = Fire::unlit},
+        {.fire = 2, .when = Fire::last_unlit}, {.fire = 2, .when = Fire::unlit},
+        {.fire = 3, .when = Fire::last_unlit}, {.fire = 3, .when = Fire::unlit},
+        {.fire = 1, .when = Fire::lit},        {.fire = 2, .when = Fire::lit},
+        {.fire = 3, .when = Fire::lit},
+    };
     bool* torch[3] = {&Torch_1, &Torch_2, &Torch_3};
-    for (bool relight : {false, true}) {
-        for (int j = 0; j < 3; ++j) {
-            bool* lit = torch[j];
-            bool* other_a = torch[(j + 1) % 3];
-            bool* other_b = torch[(j + 2) % 3];
-            for (bool last : {true, false}) {
-                if (relight && last) continue;  // with the others lit the torch is gone
-                PlacementRow row{.icon = "Torch_Icon",
-                                 .placeholder = "Fire_Ph_" + std::to_string(j + 1),
-                                 .areas = {"Brazier_" + std::to_string(j + 1)},
-                                 .steps = {Play("Drop_Audio"),
-                                           Show("Fire_Torch_Particle_" + std::to_string(j + 1)),
-                                           Set(*lit), Set(torch_lit_fire)},
-                                 .home_on_failure = false};
-                row.tested = "Torch_Light_Fst_Room";
-                row.when = [=] {
-                    if (relight) return *lit;
-                    return !*lit && (*other_a && *other_b) == last;
-                };
-                if (last) {
-                    row.removes = "Torch_Icon";
-                    row.log_slot = false;
-                }
-                drops.push_back(std::move(row));
-            }
+    for (const TorchRow& t : torch_rows) {
+        bool* lit = torch[t.fire - 1];
+        bool* other_a = torch[t.fire % 3];
+        bool* other_b = torch[(t.fire + 1) % 3];
+        const std::string n = std::to_string(t.fire);
+        PlacementRow row{.icon = "Torch_Icon",
+                         .placeholder = "Fire_Ph_" + n,
+                         .areas = {"Brazier_" + n},
+                         .steps = {Play("Drop_Audio"), Show("Fire_Torch_Particle_" + n), Set(*lit),
+                                   Set(torch_lit_fire)},
+                         .home_on_failure = false};
+        row.tested = "Torch_Light_Fst_Room";
+        const Fire when = t.when;
+        row.when = [=] {
+            if (when == Fire::lit) return *lit;
+            return !*lit && (*other_a && *other_b) == (when == Fire::last_unlit);
+        };
+        if (t.when == Fire::last_unlit) {
+            row.removes = "Torch_Icon";
+            row.log_slot = false;
         }
+        drops.push_back(std::move(row));
     }
 
     drops.push_back(StackRow{.icon = "Diamond_Icon",
