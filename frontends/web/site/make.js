@@ -7,7 +7,8 @@
 //   content/data.HASH.json                every scene file, the settings and the sound recipes
 //   content/sprites/SCENE.HASH.json       per scene of the build index (but the test fixture,
 //                                         which players never see), every sprite it names,
-//                                         minified; content/sprites/extra.HASH.json the rest
+//                                         minified; content/sprites/extra.HASH.json the rest,
+//                                         and the sprites of the small scenes
 //   content/sprites/NAME.HASH.webp        the largest sprites as pictures (a pack names them)
 //   content/fonts/DejaVuSans.HASH.woff2   the font, with the characters the game can show
 //   icon*.HASH.*
@@ -27,7 +28,7 @@ const zlib = require('zlib');
 const { bundle } = require('./bundle');
 const { minify_svg } = require('./svg');
 const { scene_names } = require('./scenes');
-const { record_title } = require('./title');
+const { record_title, title_sprite_names } = require('./title');
 
 const COMPRESSED = new Set(['.html', '.js', '.json', '.wasm', '.svg', '.css', '.txt']);
 // The characters of the font kept: Latin, punctuation, the euro, arrows, the minus sign.
@@ -40,6 +41,8 @@ const FONT_CHARACTERS = 'U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-203A,U+20AC,
 // any size, and cost the page a few milliseconds each.
 const PICTURE_AREA = 400000;
 const PICTURE_QUALITY = '80';
+// A scene pack under this many bytes (as written) shares one pack with other small ones.
+const SHARED_PACK_BYTES = 32 * 1024;
 
 const sha256 = (bytes) => crypto.createHash('sha256').update(bytes).digest();
 
@@ -125,14 +128,15 @@ function read(file) {
   }
 }
 
-// The font cut down to the characters the game shows, as WOFF2 (Debian's python3-fonttools).
+// The font cut down to the characters the game shows, as WOFF2 (Debian's python3-fonttools),
+// without its hinting instructions: half the file, and Chromium draws the same pixels without.
 function subset_font(ttf) {
   const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'ge-font-'));
   const out = path.join(tmp, 'font.woff2');
   const python = fs.existsSync('/usr/bin/python3') ? '/usr/bin/python3' : 'python3';
   try {
     execFileSync(python, ['-m', 'fontTools.subset', ttf, `--unicodes=${FONT_CHARACTERS}`,
-                          '--layout-features=*', '--flavor=woff2', `--output-file=${out}`],
+                          '--layout-features=*', '--no-hinting', '--flavor=woff2', `--output-file=${out}`],
                  { stdio: ['ignore', 'ignore', 'pipe'] });
     return fs.readFileSync(out);
   } catch (error) {
@@ -216,6 +220,21 @@ function make_site(inputs) {
   const sprite_names = all_sprites.filter((n) => !test_sprites.has(n));
   const data = data_files(content, named_by.scenes.filter((s) => TEST_ONLY.has(s.name)).map((s) => s.file));
 
+  const core_files = {
+    js: site.hashed('escape_core.js', read(path.join(core, 'escape_core.js'))),
+    wasm: site.hashed('escape_core.wasm', read(path.join(core, 'escape_core.wasm'))),
+  };
+  // The title as the core first draws it.
+  let title;
+  try {
+    title = record_title({
+      core_js: path.join(core, 'escape_core.js'), core_wasm: path.join(core, 'escape_core.wasm'),
+      core_sha256: core_files.wasm.sha256, data, sprites: sprite_names, page,
+    });
+  } catch (error) {
+    problems.push(`index.html: ${error.message}; the page waits for the core to draw it`);
+  }
+
   const json = (value) => Buffer.from(JSON.stringify(value));
   // A pack: each sprite's SVG text, or for a large one its picture's file ({ url, sha256 }).
   const pictures = new Map();
@@ -228,12 +247,16 @@ function make_site(inputs) {
   };
   const pack = (names) => Object.fromEntries(names.map((n) => [n, large(n) ? picture(n) : svgs.get(n)]));
   const named = new Set(scenes.flatMap((s) => s.sprites));
+  // Beyond the first two scenes (the title's and the level select's, asked for first), a
+  // scene whose pack is small shares the pack of the sprites no scene names: a request each
+  // for a few kilobytes costs a slow network more than the bytes.
+  const shares = (s, i) => i >= 2 && json(pack(s.sprites)).length < SHARED_PACK_BYTES;
+  const extra_names = new Set(sprite_names.filter((n) => !named.has(n)));
+  scenes.forEach((s, i) => { if (shares(s, i)) for (const n of s.sprites) extra_names.add(n); });
+  const extra = site.hashed('content/sprites/extra.json', json(pack([...extra_names].sort())));
   const index = {
     build: '',
-    core: {
-      js: site.hashed('escape_core.js', read(path.join(core, 'escape_core.js'))),
-      wasm: site.hashed('escape_core.wasm', read(path.join(core, 'escape_core.wasm'))),
-    },
+    core: core_files,
     synth: {
       worker: site.hashed('synth.js', read(path.join(page, 'js/synth_worker.js'))),
       js: site.hashed('soundgen.js', read(path.join(synth, 'soundgen_web.js'))),
@@ -241,27 +264,18 @@ function make_site(inputs) {
     },
     data: site.hashed('content/data.json', json(data)),
     font: site.hashed('content/fonts/DejaVuSans.woff2', subset_font(font_file)),
-    scenes: scenes.map((s) => ({
+    scenes: scenes.map((s, i) => ({
       name: s.name,
-      sprites: site.hashed(`content/sprites/${s.name}.json`, json(pack(s.sprites))),
+      sprites: shares(s, i) ? extra : site.hashed(`content/sprites/${s.name}.json`, json(pack(s.sprites))),
       sounds: s.sounds,
     })),
-    extra: site.hashed('content/sprites/extra.json', json(pack(sprite_names.filter((n) => !named.has(n))))),
+    extra,
     sprites: sprite_names,
     clips,
-    pictures: [],
     problems,
+    title,
   };
-  try {
-    index.title = record_title({
-      core_js: path.join(core, 'escape_core.js'), core_wasm: path.join(core, 'escape_core.wasm'),
-      core_sha256: index.core.wasm.sha256, data, sprites: sprite_names, page,
-    });
-  } catch (error) {
-    problems.push(`index.html: ${error.message}; the page waits for the core to draw it`);
-  }
 
-  index.pictures = [...pictures.values()];
   const icons = {};
   index.icons = ['icon.svg', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'].map((icon) => {
     const entry = site.hashed(icon, read(path.join(page, icon)));
@@ -293,9 +307,10 @@ function make_site(inputs) {
   swap('href', 'icon.svg', icons['icon.svg']);
   swap('href', 'icon-192.png', icons['icon-192.png']);
   swap('src', 'js/main.js', bundled.url, ` integrity="${integrity(bundled)}"`);
-  // What the title needs comes first: the font and the first scene's sprites. The page asks for
-  // the core and the rest once they are here.
-  const preload = [index.font, ...index.scenes.slice(0, 1).map((s) => s.sprites)]
+  // What the title needs comes first: the font, the first scene's sprites and the pictures the
+  // title draws. The page asks for the core and the rest once they are here.
+  const title_pictures = title ? title_sprite_names(title).filter((n) => pictures.has(n)).map((n) => pictures.get(n)) : [];
+  const preload = [index.font, ...index.scenes.slice(0, 1).map((s) => s.sprites), ...title_pictures]
     .map((f) => `<link rel="preload" href="${f.url}" as="fetch" crossorigin>`).join('\n');
   const head = `<meta name="ge-build" content="${index.build}">\n${preload}\n` +
                `<script id="ge-site" type="application/json">${JSON.stringify(index).replace(/</g, '\\u003c')}</script>\n`;

@@ -94,7 +94,14 @@ function record_title({ core_js, core_wasm, core_sha256, data, sprites, page }) 
   }
 }
 
-module.exports = { record_title };
+// The names of the sprites a record draws.
+function title_sprite_names(title) {
+  const kind = title.fields.indexOf('kind');
+  const at = title.fields.indexOf('string');
+  return [...new Set(title.items.filter((item) => item[kind] === 0).map((item) => title.strings[item[at]]))];
+}
+
+module.exports = { record_title, title_sprite_names };
 
 if (require.main === module) {
   const input = JSON.parse(fs.readFileSync(process.argv[2], 'utf8'));

@@ -40,6 +40,22 @@ function tamper(site, url, bytes, rehash) {
   write_page(site, html.replace(INDEX, (_, a, __, c) => a + JSON.stringify(index).replace(/</g, '\\u003c') + c));
 }
 
+// Every file the site's index names, by url with its hash: the index's own entries and the
+// pictures its sprite packs name.
+function indexed_files(site) {
+  const index = read_index(site);
+  const files = new Map();
+  const visit = (v) => {
+    if (v && typeof v === 'object') {
+      if (typeof v.url === 'string' && typeof v.sha256 === 'string') files.set(v.url, v.sha256);
+      for (const k of Object.keys(v)) visit(v[k]);
+    }
+  };
+  visit(index);
+  for (const pack of new Set([...index.scenes.map((s) => s.sprites.url), index.extra.url]))
+    visit(JSON.parse(fs.readFileSync(path.join(site, pack), 'utf8')));
+  return { index, files };
+}
 
 // Changes the page's index with `change(index)`.
 function edit_index(site, change) {
@@ -49,4 +65,4 @@ function edit_index(site, change) {
   write_page(site, html.replace(INDEX, (_, a, __, c) => a + JSON.stringify(index).replace(/</g, '\\u003c') + c));
 }
 
-module.exports = { tamper, read_index, edit_index };
+module.exports = { tamper, read_index, edit_index, indexed_files };
