@@ -46,7 +46,7 @@ std::vector<HintRow> castle_first_hints(Main_Script& l) {
          .action = take_action("Telescope_Obj")},
         {.name = "Look through the telescope",
          .unless = {&l.Telescop_Symbol_Reveal},
-         .holding = {"Telescope_Icon"},
+         .holding = {"telescope_Icon"},
          .nudge = "The telescope in your bar can be looked through.",
          .answer = "Tap the telescope in your bar, then press Focus to clear the clouds.",
          .action = in_room({"tap slot \"telescope_Icon\"", "press Telescope_Reveal"})},

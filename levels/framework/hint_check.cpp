@@ -114,6 +114,15 @@ std::string wire_from(const Scene& scene, Named<T>& use) {
     return play::quoted_if_needed(use.name) + " has no " + std::string(component_type_name<T>());
 }
 
+// An item a hint names by its sprite: one of the scene's icons shows it.
+std::string icon_sprite(const Scene& scene, const std::string& sprite) {
+    for (SceneObject* o : scene.all_objects())
+        if (const UiImage* image = o->get<UiImage>();
+            image && image->sprite && image->sprite->name == sprite)
+            return {};
+    return "no icon shows the sprite " + play::quoted_if_needed(sprite);
+}
+
 // A hint's drag of an item goes onto one of that item's drop targets: its placeholder or one of
 // its areas. An item no target takes (only looked at, or used wherever it is let go) goes
 // anywhere.
@@ -157,8 +166,11 @@ std::vector<WiringProblem> LevelController::check_wiring(const Scene& scene) {
                 if (std::string why = wire_from(scene, use); !why.empty())
                     problem(std::string(field) + ": " + why);
         };
-        wire_all(row.holding, "holding");
-        wire_all(row.not_holding, "not_holding");
+        for (const auto& [list, field] :
+             {std::pair{&row.holding, "holding"}, std::pair{&row.not_holding, "not_holding"}})
+            for (const std::string& sprite : *list)
+                if (std::string why = icon_sprite(scene, sprite); !why.empty())
+                    problem(std::string(field) + ": " + why);
         wire_all(row.shown, "shown");
         wire_all(row.hidden, "hidden");
 

@@ -23,8 +23,8 @@ const HintRow* LevelController::current_hint() const {
     for (const HintRow& row : rules.hints) {
         if (!all_set(row.needs, true) || !all_set(row.unless, false)) continue;
         bool applies = true;
-        for (const auto& icon : row.holding) applies = applies && holds(icon.get());
-        for (const auto& icon : row.not_holding) applies = applies && !holds(icon.get());
+        for (const auto& sprite : row.holding) applies = applies && holds_sprite(sprite);
+        for (const auto& sprite : row.not_holding) applies = applies && !holds_sprite(sprite);
         for (const auto& o : row.shown) applies = applies && o && o->active_self();
         for (const auto& o : row.hidden) applies = applies && o && !o->active_self();
         if (applies && (!row.when || row.when())) return &row;

@@ -5,7 +5,7 @@
 // look, the answer, and the action that solves the step as play-script lines:
 //     HintRow{.name = "Hang the barrel",
 //             .unless = {&Barrel_Placed},
-//             .holding = {"Barrel_Icon"},
+//             .holding = {"Barrel_Icon"},  // the sprite its slot shows
 //             .nudge = "The chain in the dark room wants some weight.",
 //             .answer = "Hang the barrel on the hook of the chain.",
 //             .action = {"seek ph_1", "drag \"Barrel_Icon\" to ph_1"}}
@@ -19,13 +19,14 @@ namespace ge {
 
 struct HintRow {
     std::string name{};  // the step, for messages and scene notes: "Hang the barrel"
-    // When it applies: every flag of `needs` set and none of `unless`, every icon of `holding`
-    // in the bar and none of `not_holding`, every object of `shown` shown (itself, whichever
-    // room is on screen) and none of `hidden`, and `when`, if any, true.
+    // When it applies: every flag of `needs` set and none of `unless`, an item of every sprite
+    // of `holding` in the bar and none of `not_holding` (items named by the sprite their slot
+    // shows, as the action drags them), every object of `shown` shown (itself, whichever room is
+    // on screen) and none of `hidden`, and `when`, if any, true.
     std::vector<const bool*> needs{};
     std::vector<const bool*> unless{};
-    std::vector<Named<UiImage>> holding{};
-    std::vector<Named<UiImage>> not_holding{};
+    std::vector<std::string> holding{};
+    std::vector<std::string> not_holding{};
     std::vector<Named<SceneObject>> shown{};
     std::vector<Named<SceneObject>> hidden{};
     Condition when{};

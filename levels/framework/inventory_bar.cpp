@@ -77,6 +77,11 @@ bool InventoryBar::holds(std::string_view icon_name) const {
                        [&](const UiImage* i) { return i->object().name() == icon_name; });
 }
 
+bool InventoryBar::holds_sprite(std::string_view sprite) const {
+    return std::any_of(Slots.begin(), Slots.end(),
+                       [&](const UiImage* i) { return i->sprite && i->sprite->name == sprite; });
+}
+
 void InventoryBar::remove_from_slots(const UiImage* item) {
     auto it = std::find(Slots.begin(), Slots.end(), item);
     if (it != Slots.end()) Slots.erase(it);

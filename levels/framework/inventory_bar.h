@@ -38,6 +38,8 @@ class InventoryBar : public Component {
     void Null_Check();           // refill on gap
     bool holds(const UiImage* item) const;
     bool holds(std::string_view icon_name) const;
+    // An item whose icon shows this sprite, as its slot does.
+    bool holds_sprite(std::string_view sprite) const;
     void remove_from_slots(const UiImage* item);  // first occurrence, if any
 
     // ---- stacks ----

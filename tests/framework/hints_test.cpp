@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{"shown", {.shown = {"Nothing_Here"}}, "shown: no object named Nothing_Here"},
         BadRow{"holding",
                {.holding = {"Level_Controller"}},
-               "holding: Level_Controller has no UiImage"},
+               "holding: no icon shows the sprite Level_Controller"},
         BadRow{"no action", {}, "needs a name, a nudge, an answer and an action"},
         BadRow{"unparsed",
                {.action = {"wait 1", "tapp Key_Obj"}},
