@@ -1,11 +1,10 @@
 #include "shell/shell_settings.h"
 
-#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "platform/content_file.h"
 #include "platform/engine.h"
-#include "platform/json_numbers.h"
+#include "platform/json_reader.h"
 
 namespace ge {
 
@@ -34,6 +33,11 @@ ShellSettings::~ShellSettings() = default;
 
 void ShellSettings::problem(std::string_view key, std::string_view message) const {
     log_->write(file_ + ": " + std::string(key) + ": " + std::string(message));
+}
+
+JsonReader ShellSettings::reader() const {
+    return JsonReader(
+        [this](const std::string& key, const std::string& message) { problem(key, message); });
 }
 
 const nlohmann::json* ShellSettings::find(std::string_view key) const {
@@ -68,11 +72,13 @@ std::optional<std::string> ShellSettings::text(std::string_view key) const {
         problem(key, "missing");
         return std::nullopt;
     }
-    if (!value->is_string() || value->get_ref<const std::string&>().empty()) {
-        problem(key, "not a non-empty text");
+    std::string out;
+    if (!reader().text(*value, std::string(key), out)) return std::nullopt;
+    if (out.empty()) {
+        problem(key, "expects a text that is not empty");
         return std::nullopt;
     }
-    return value->get<std::string>();
+    return out;
 }
 
 std::optional<std::string> ShellSettings::link(std::string_view key) const {
@@ -82,7 +88,7 @@ std::optional<std::string> ShellSettings::link(std::string_view key) const {
     bool plain = true;
     for (unsigned char c : *url) plain = plain && c > 0x20 && c != 0x7f;
     if (!web || !plain) {
-        problem(key, "not an http or https link");
+        problem(key, "expects an http or https link");
         return std::nullopt;
     }
     return url;
@@ -91,42 +97,33 @@ std::optional<std::string> ShellSettings::link(std::string_view key) const {
 bool ShellSettings::flag(std::string_view key, bool fallback) const {
     const nlohmann::json* value = find(key);
     if (!value) return fallback;
-    if (!value->is_boolean()) {
-        problem(key, "not true or false");
-        return fallback;
-    }
-    return value->get<bool>();
+    bool out = fallback;
+    reader().boolean(*value, std::string(key), out);
+    return out;
 }
 
 int ShellSettings::whole(std::string_view key, int fallback) const {
     const nlohmann::json* value = find(key);
     if (!value) return fallback;
-    int whole = 0;
-    if (!whole_number_in(*value, INT_MIN, INT_MAX, whole)) {
-        problem(key, "not a whole number in range");
-        return fallback;
-    }
-    return whole;
+    int out = fallback;
+    reader().number(*value, std::string(key), out);
+    return out;
 }
 
 double ShellSettings::number(std::string_view key, double fallback) const {
     const nlohmann::json* value = find(key);
     if (!value) return fallback;
-    if (!value->is_number()) {
-        problem(key, "not a number");
-        return fallback;
-    }
-    return value->get<double>();
+    double out = fallback;
+    reader().number(*value, std::string(key), out);
+    return out;
 }
 
 std::string ShellSettings::text_or(std::string_view key, std::string fallback) const {
     const nlohmann::json* value = find(key);
     if (!value) return fallback;
-    if (!value->is_string()) {
-        problem(key, "not a text");
-        return fallback;
-    }
-    return value->get<std::string>();
+    std::string out = std::move(fallback);
+    reader().text(*value, std::string(key), out);
+    return out;
 }
 
 }  // namespace ge

@@ -13,6 +13,7 @@ namespace ge {
 
 class DebugLog;
 class Engine;
+class JsonReader;
 
 class ShellSettings {
   public:
@@ -36,6 +37,8 @@ class ShellSettings {
   private:
     const nlohmann::json* find(std::string_view key) const;
     void problem(std::string_view key, std::string_view message) const;
+    // Reads a value in the checked reader's wording, its problems logged as problem() does.
+    JsonReader reader() const;
 
     std::string file_;
     DebugLog* log_;

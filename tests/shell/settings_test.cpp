@@ -36,11 +36,13 @@ TEST_F(SettingsFile, ProblemsAreLoggedWithTheFileAndTheKeyAndGiveNothing) {
          std::nullopt},
         {R"({"links": {}})", "links.home", "missing", std::nullopt},
         {R"({"links": "https://studio.example/"})", "links.home", "missing", std::nullopt},
-        {R"({"links": {"home": 7}})", "links.home", "not a non-empty text", std::nullopt},
+        {R"({"links": {"home": 7}})", "links.home", "expects a text", std::nullopt},
+        {R"({"links": {"home": ""}})", "links.home", "expects a text that is not empty",
+         std::nullopt},
         {R"j({"links": {"home": "javascript:alert(1)"}})j", "links.home",
-         "not an http or https link", std::nullopt},
+         "expects an http or https link", std::nullopt},
         {R"({"links": {"home": "https://a.example/ && rm -rf ~"}})", "links.home",
-         "not an http or https link", std::nullopt},
+         "expects an http or https link", std::nullopt},
     };
     for (const Row& row : rows) {
         log.clear();
@@ -65,7 +67,7 @@ TEST_F(SettingsFile, ServiceBehaviourFallsBackToDefaultsAndLogsValuesOfTheWrongK
     EXPECT_EQ(settings.whole("ad_service.banner.load_frames", 1), 4);
     EXPECT_EQ(settings.whole("ad_service.rewarded.load_frames", 1), 1);
     ASSERT_EQ(log.size(), 1u);
-    EXPECT_EQ(log.lines()[0], file.string() + ": ad_service.banner.fills: not true or false");
+    EXPECT_EQ(log.lines()[0], file.string() + ": ad_service.banner.fills: expects true or false");
 }
 
 TEST_F(SettingsFile, ADirectoryInPlaceOfTheFileIsOneProblemNotACrash) {
@@ -100,7 +102,9 @@ TEST_F(SettingsFile, WholeNumbersOutOfRangeFallBackAndAreLogged) {
         EXPECT_EQ(settings.whole("ad_service.banner.load_frames", 3), 3) << value;
         ASSERT_EQ(log.size(), 1u) << value;
         EXPECT_EQ(log.lines()[0],
-                  file.string() + ": ad_service.banner.load_frames: not a whole number in range");
+                  file.string() + ": ad_service.banner.load_frames: " +
+                      (value == std::string("2.5") ? "expects a whole number"
+                                                   : "expects a whole number in range"));
     }
 }
 
@@ -135,7 +139,7 @@ TEST_F(ShellTest, AButtonWhoseLinkSettingIsBrokenOpensNothingAndSaysWhy) {
     EXPECT_TRUE(e.headless_host().requests.empty());
     const std::string file = (root / "settings.json").string();
     EXPECT_EQ(e.log().lines(),
-              (std::vector<std::string>{file + ": links.Moon_Harbor: not an http or https link",
+              (std::vector<std::string>{file + ": links.Moon_Harbor: expects an http or https link",
                                         file + ": links.Prism_Drift: missing"}));
     std::filesystem::remove_all(root);
 }
