@@ -95,13 +95,18 @@ std::vector<BuildEntry> read_build_index(const std::filesystem::path& file, Load
                        "expects a whole number from 0 to " + std::to_string(kMaxBuildIndex));
             continue;
         }
-        if (auto name = e.find("name"); name != e.end()) {
-            if (!name->is_string()) {
-                report.add(file.string(), key + ".name", "expects a text");
-                continue;
+        bool texts = true;
+        for (auto [field, into] :
+             {std::pair{"name", &entry.name}, {"title", &entry.title}, {"card", &entry.card}})
+            if (auto text = e.find(field); text != e.end()) {
+                if (text->is_string()) {
+                    *into = text->get<std::string>();
+                } else {
+                    report.add(file.string(), key + "." + field, "expects a text");
+                    texts = false;
+                }
             }
-            entry.name = name->get<std::string>();
-        }
+        if (!texts) continue;
         // Inside the content folder (the list's folder's parent): no absolute path, no "..".
         std::string outside;
         const std::filesystem::path folder =

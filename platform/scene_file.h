@@ -40,9 +40,14 @@ struct BuildEntry {
     int index = -1;
     std::string name;
     std::filesystem::path file;  // absolute, or relative to the list's folder
+    // A level's card on the level select: the level's name for players and the card's sprite;
+    // both empty for a scene that is not a level.
+    std::string title;
+    std::string card;
 };
 
-// content/scenes/build_index.json: [{"index": 0, "name": "intro", "file": "intro.json"}, ...]
+// content/scenes/build_index.json: [{"index": 0, "name": "intro", "file": "intro.json"}, ...];
+// a level's entry adds "title" and "card".
 std::vector<BuildEntry> read_build_index(const std::filesystem::path& file, LoadReport& report);
 
 }  // namespace ge

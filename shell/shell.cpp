@@ -3,7 +3,7 @@
 #include "shell/adaptive_admob.h"
 #include "shell/admob.h"
 #include "shell/castle_2_scene_manager.h"
-#include "shell/level_card.h"
+#include "shell/level_select.h"
 #include "shell/next_games_link.h"
 #include "shell/progress_notice.h"
 #include "shell/push_notification_controller.h"
@@ -21,7 +21,7 @@ void register_shell(ComponentRegistry& registry) {
     registry.add<Castle_2_Scene_ManageR>();
     registry.add<UI_script>();
     registry.add<Quit>();
-    registry.add<Level_Card>();
+    registry.add<Level_Select>();
     registry.add<Progress_Notice>();
     registry.add<next_Games_Link>();
     registry.add<Admob>();

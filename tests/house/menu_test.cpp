@@ -65,9 +65,11 @@ TEST_F(HouseMenu, TheLevelSelectsFourthCardOpensTheHouseThroughTheLoadingScreen)
     game.load("level_select");
     game.frames(1);
     // The house was just played, so its run is saved: the card offers "New game" beside
-    // "Continue" and takes no tap itself.
+    // "Continue" and takes no tap itself; a new game asks before it throws the run away.
     EXPECT_FALSE(interactable("Level_House_Button"));
     game.tap("Level_House_New_Game");
+    EXPECT_TRUE(shown("Level_Select_Confirm"));
+    game.tap("Level_Select_Start_Over");
     EXPECT_TRUE(shown("Loading_Screen"));
     EXPECT_EQ(game.engine.build_index_current(), 1);
     for (int i = 0; i < 10 && game.engine.build_index_current() != 5; ++i) game.frames(1);

@@ -1,6 +1,7 @@
 // What each scene of the build index names: every string in its file (and the parts it
-// includes) that is the name of a sprite or a sound clip. A scene that cannot be read names
-// nothing and is reported; the core reports it again when it is loaded.
+// includes) that is the name of a sprite or a sound clip; the level select (a scene with a
+// Level_Select) also names every level's card from the build index. A scene that cannot be read
+// names nothing and is reported; the core reports it again when it is loaded.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -50,6 +51,8 @@ function scene_names(content, sprite_names, clip_names) {
     };
     const doc = read(entry.file);
     if (doc !== undefined) strings_of(doc, found, include, 0);
+    if (found.has('Level_Select'))
+      for (const level of index) if (level && typeof level.card === 'string') found.add(level.card);
     scenes.push({
       name: entry.name, file: entry.file,
       sprites: [...found].filter((s) => sprites.has(s)).sort(),

@@ -1,0 +1,56 @@
+#pragma once
+// The level select: a card for every level of the build index (an entry with a "title"), made
+// from the scene's card template, with the player's progress on it: whether the level was
+// escaped and its best time, and, when a run of it is saved, "Continue" beside "New game" (the
+// card itself then takes no tap, so a run is never lost to a stray one). "New game" over a
+// saved run asks first: keep the run, or start over.
+
+#include <vector>
+
+#include "platform/fields.h"
+#include "platform/scene_file.h"
+#include "platform/ui.h"
+#include "shell/player_names.h"
+
+namespace ge {
+
+class sceneloader;
+
+class Level_Select : public Component, public ShellNames {
+  public:
+    static constexpr std::string_view kTypeName = "Level_Select";
+    std::string_view type_name() const override { return kTypeName; }
+    const Operations& operations() const override;
+    void start() override;
+
+    // The hidden card, "Level_Card", whose objects are named "Level_Card_...": each level's
+    // copy is named "Level_TITLE_..." (spaces as underscores), "Level_Castle_Tower_Button".
+    Field<SceneObject> Card{this, "Card"};
+    Setting<float> Card_Spacing{this, "Card_Spacing", 440.0f};  // centre to centre, at most
+    // The question before a new game throws a saved run away; its start-over button is bound
+    // to the level asked about.
+    Field<SceneObject> Confirm_Window{this, "Confirm_Window"};
+    Field<TextLabel> Confirm_Text{this, "Confirm_Text"};
+    Field<Button> Start_Over_Button{this, "Start_Over_Button"};
+    Field<sceneloader> Loader{this, "Loader"};
+
+    // A card's buttons: the level by build index through the loading screen, its saved run,
+    // and a new game, which asks first when a run is saved.
+    void Open(int build_index);
+    void Continue(int build_index);
+    void New_Game(int build_index);
+
+    std::string player_name(const SceneObject& object) const override;
+
+  private:
+    struct Made {
+        BuildEntry level;
+        const SceneObject* button;
+        const SceneObject* continue_button;
+        const SceneObject* new_game_button;
+    };
+    const BuildEntry* level_of(int build_index) const;
+    std::vector<Made> cards_;
+};
+
+}  // namespace ge
