@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/fields.h"
-#include "platform/scene_file.h"
 #include "platform/ui.h"
 #include "shell/player_names.h"
 
@@ -24,9 +23,9 @@ class Level_Select : public Component, public ShellNames {
     void start() override;
 
     // The hidden card, "Level_Card", whose objects are named "Level_Card_...": each level's
-    // copy is named "Level_TITLE_..." (spaces as underscores), "Level_Castle_Tower_Button".
+    // copy is named "Level_TITLE_..." (spaces as underscores), "Level_Castle_Tower_Button". Its
+    // width is the cards' spacing, centre to centre, as far as the screen allows.
     Field<SceneObject> Card{this, "Card"};
-    Setting<float> Card_Spacing{this, "Card_Spacing", 440.0f};  // centre to centre, at most
     // The question before a new game throws a saved run away; its start-over button is bound
     // to the level asked about.
     Field<SceneObject> Confirm_Window{this, "Confirm_Window"};
@@ -43,14 +42,11 @@ class Level_Select : public Component, public ShellNames {
     std::string player_name(const SceneObject& object) const override;
 
   private:
-    struct Made {
-        BuildEntry level;
-        const SceneObject* button;
-        const SceneObject* continue_button;
-        const SceneObject* new_game_button;
+    struct Named {
+        const SceneObject* object;
+        std::string name;
     };
-    const BuildEntry* level_of(int build_index) const;
-    std::vector<Made> cards_;
+    std::vector<Named> names_;  // the cards' buttons, by their levels' titles
 };
 
 }  // namespace ge
