@@ -59,6 +59,13 @@ const Sprite* ContentLibrary::sprite(std::string_view name, DebugLog* log) {
     return result;
 }
 
+void ContentLibrary::add_sprite_drawn_elsewhere(std::string name) {
+    SpriteFacts facts;
+    facts.empty = true;
+    facts_.insert_or_assign(name, facts);
+    sprite_names_.insert(std::move(name));
+}
+
 bool ContentLibrary::has_sprite(std::string_view name) const {
     return sprite_names_.find(name) != sprite_names_.end();
 }

@@ -57,6 +57,9 @@ class ContentLibrary {
 
     // For tests: declare assets without files.
     void add_sprite_name(std::string name) { sprite_names_.insert(std::move(name)); }
+    // A sprite the host draws from elsewhere (the page's packs): known, with no file to read,
+    // as an empty file in the sprite folder would be.
+    void add_sprite_drawn_elsewhere(std::string name);
     void add_sound_name(std::string name) { sound_names_.insert(std::move(name)); }
 
   private:

@@ -37,6 +37,7 @@ struct Core {
     std::string incoming;               // a text the page is handing over
     web::PageStorage* storage = nullptr;
     bool prepared = false;  // ge_prepare made the session the next ge_start starts in
+    std::string sprites;    // the names of the sprites the page draws, one a line
 };
 
 Core& core() {
@@ -58,6 +59,12 @@ bool new_session(std::string& error, bool with_store = true) {
     c.host.install(c.session->engine());
     c.session->engine().log().echo = [](const std::string& line) { core().host.log_line(line); };
     c.storage = nullptr;
+    for (std::size_t at = 0; at < c.sprites.size();) {  // one name a line
+        std::size_t end = c.sprites.find('\n', at);
+        if (end == std::string::npos) end = c.sprites.size();
+        c.session->content().add_sprite_drawn_elsewhere(c.sprites.substr(at, end - at));
+        at = end + 1;
+    }
     if (!c.session->read_build_index(error)) return false;
     if (with_store && c.stored) {
         auto storage = std::make_unique<web::PageStorage>(*c.stored);
@@ -241,6 +248,13 @@ EMSCRIPTEN_KEEPALIVE char* ge_store_buffer(int bytes) {
 // and saves it.
 EMSCRIPTEN_KEEPALIVE void ge_store_set() {
     core().stored = std::move(core().incoming);
+    core().incoming.clear();
+}
+
+// The names of the sprites the page has (in the buffer, one a line), before ge_prepare: the
+// game knows them without a file each.
+EMSCRIPTEN_KEEPALIVE void ge_sprites_set() {
+    core().sprites = std::move(core().incoming);
     core().incoming.clear();
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -160,6 +161,17 @@ TEST(DriverFinger, IsBusyFromEachTouchOrPictureUntilTheDriverHasDoneIt) {
     EXPECT_EQ(got[0],
               (nlohmann::json{{"event", "touch"}, {"kind", "down"}, {"x", 960}, {"y", 540}}));
     EXPECT_EQ(got[1], (nlohmann::json{{"event", "screenshot"}, {"file", "shot.png"}}));
+}
+
+TEST(PageSprites, ASpriteThePageDrawsIsKnownWithoutAFileAsAnEmptyOneWouldBe) {
+    ge::ContentLibrary content(std::filesystem::temp_directory_path() / "ge_no_such_content");
+    content.add_sprite_drawn_elsewhere("Barrel_Icon");
+    EXPECT_TRUE(content.has_sprite("Barrel_Icon"));
+    EXPECT_FALSE(content.has_sprite("Lost_Icon"));
+    const ge::SpriteFacts& facts = content.sprite_facts("Barrel_Icon");
+    EXPECT_TRUE(facts.empty);
+    EXPECT_EQ(facts.problem, "") << "no file is read for it";
+    EXPECT_FALSE(content.sprite("Barrel_Icon")->missing);
 }
 
 }  // namespace

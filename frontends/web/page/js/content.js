@@ -1,7 +1,7 @@
 // The content the core reads, written into its file system under /content: the scene and
-// settings files and the sound recipes from the site's data pack, and an empty file per sprite
-// (the core only needs their names; the page draws the SVGs itself). A pack that does not
-// load, and a name in it or in the index that is not a file inside the content folder, are
+// settings files and the sound recipes from the site's data pack. The sprites' names go to the
+// core in one list (it only needs their names; the page draws the SVGs itself). A pack that does
+// not load, and a name in it or in the index that is not a file inside the content folder, are
 // reported by name and passed over; the rest still loads.
 
 import { report } from './problems.js';
@@ -12,8 +12,6 @@ const plain_name = (name) => typeof name === 'string' && /^[^/\\]+$/.test(name) 
 const inside = (file) => typeof file === 'string' && file !== '' && !file.startsWith('/') &&
                          !file.split(/[/\\]/).some((part) => part === '..' || part === '');
 
-const SLICE_MS = 8;  // longest run of file writes in one task
-
 // The data pack on its way: { files } or { error }.
 export function fetch_content(index) {
   return fetch_json(index.data).then((files) => ({ files }), (error) => ({ error }));
@@ -21,21 +19,15 @@ export function fetch_content(index) {
 
 // Writes the data pack's files (`data`: from fetch_content); returns them by name ({} when the
 // pack could not be had).
-export async function write_content(FS, index, data) {
-  FS.mkdirTree('/content/sprites');
+export async function write_content(core, index, data) {
+  const FS = core.FS;
   FS.mkdirTree('/content/sounds');
   FS.mkdirTree('/content/scenes');
   const sprites = Array.isArray(index.sprites) ? index.sprites : [];
   if (!Array.isArray(index.sprites)) report('index.html: the site index has no list "sprites"');
-  let since = performance.now();
-  for (const name of sprites) {
-    if (plain_name(name)) FS.writeFile(`/content/sprites/${name}.svg`, '');
-    else report(`index.html: sprites: ${JSON.stringify(name)} is not a sprite name`);
-    if (performance.now() - since > SLICE_MS) {  // hundreds of files: in slices, not one task
-      await new Promise((resolve) => setTimeout(resolve, 0));
-      since = performance.now();
-    }
-  }
+  for (const name of sprites)
+    if (!plain_name(name)) report(`index.html: sprites: ${JSON.stringify(name)} is not a sprite name`);
+  core.sprites_set(sprites.filter(plain_name));
   const { files, error } = await data;
   if (error) {
     report(error.message);

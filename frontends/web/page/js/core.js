@@ -42,6 +42,7 @@ export async function start_core(files) {
     throw new Error(`${files.wasm.url}: writes ${fields} fields a drawn item, the page reads ${FIELDS.length}: a core of another build`);
   const store_buffer = c('ge_store_buffer', 'number', ['number']);
   const store_set = c('ge_store_set', null, []);
+  const sprites_set = c('ge_sprites_set', null, []);
   const store_take = c('ge_store_take', 'string', ['number']);
   const encoder = new TextEncoder();
   const hand_in = (text) => {
@@ -71,6 +72,7 @@ export async function start_core(files) {
     // The store's texts may be of any size: handed over through a buffer in the core's memory,
     // never as string arguments, which go onto the core's stack.
     store_set(text) { hand_in(text); store_set(); },
+    sprites_set(names) { hand_in(names.join('\n')); sprites_set(); },
     store_waiting: c('ge_store_waiting', 'number', []),
     store_take: () => store_take(0),
     store_take_merged(theirs) { hand_in(theirs); return store_take(1); },

@@ -61,7 +61,10 @@ const stop_loading = () => { if (loading) loading.stop(); };
 // The recorded title, on screen until the core's first frame (drawn again when the window changes).
 let title_on_screen = null;
 window.addEventListener('resize', () => {
-  if (title_on_screen && page.timing.first_frame === undefined) draw_title(ctx, title_on_screen, view, ratio);
+  if (title_on_screen && page.timing.first_frame === undefined) {
+    draw_title(ctx, title_on_screen, view, ratio);
+    title_view = view;
+  }
 });
 
 // The game's input. Until the core has come, what the player does is held, and handed to the
@@ -105,7 +108,27 @@ async function show_title(title, font_loaded, pack) {
   if (page.timing.first_frame !== undefined) return;
   title_on_screen = title;
   draw_title(ctx, title, view, ratio);
+  title_view = view;
+  title_whole = title.sprites.every((name) => { const e = sprites.load(name); return e.ready || e.failed; });
   mark('title');
+}
+
+// True when the core's frame is the recorded title as it is on screen (drawn whole at this view):
+// that picture need not be drawn again.
+let title_view = null;
+let title_whole = false;
+function title_is(core, items, count) {
+  const title = title_on_screen;
+  if (!title || !title_whole || title_view !== view || count !== title.count) return false;
+  const fields = core.fields;
+  for (let i = 0; i < count * fields; ++i) {
+    if (i % fields !== F.string || items[i] < 0 || title.items[i] < 0) {
+      if (items[i] !== title.items[i]) return false;
+    } else if (core.string(items[i]) !== title.strings[title.items[i]]) {
+      return false;
+    }
+  }
+  return true;
 }
 
 async function boot() {
@@ -152,7 +175,7 @@ async function boot() {
   let files;
   try {
     core = await step(start_core(index.core), 'core');
-    files = await step(write_content(core.FS, index, data), 'content');
+    files = await step(write_content(core, index, data), 'content');
   } catch (error) {
     stop_loading();
     report(error.message || String(error));
@@ -331,6 +354,8 @@ function run(core, index, packs, files, store) {
                 `${cursor.by_hand ? cursor.sprite : ''} ${mouse && cursor.by_hand ? `${mouse.x},${mouse.y}` : ''}`;
     if (hold_until && sprites_waiting(core, items, count).length) {
       // the scene came in this frame: the last picture stays until its sprites are drawable
+    } else if (!(mouse && cursor.by_hand) && page.timing.first_frame === undefined && title_is(core, items, count)) {
+      picture.keep(items, count, key, true);  // the title on screen is this very picture
     } else if (!picture.same(items, count, key)) {
       const whole = painter.draw(ctx, items, count, core.fields, (n) => core.string(n), view, ratio);
       cursor.draw(ctx, mouse, ratio);
