@@ -24,6 +24,20 @@ export function core_hooks(page, { core, index, sound, synth, store, keep_progre
     keep_progress(core, store);
     return { ms: performance.now() - started, error };
   };
+  // Steps `n` frames of 1/60 s at once, each as the frame loop makes it, with the hand-over of
+  // its save to the store, timed: [{ ms, saved }] (saved: the frame made a save).
+  page.frames_timed = (n) => {
+    const out = [];
+    for (let i = 0; i < n; ++i) {
+      const started = performance.now();
+      core.frame(1 / 60);
+      core.events();
+      const saved = core.store_waiting() === 1;
+      keep_progress(core, store);
+      out.push({ ms: performance.now() - started, saved });
+    }
+    return out;
+  };
   page.script_frames = () => core.script_frames();
   page.clock = () => core.clock();
   page.site_clips = index.clips;
