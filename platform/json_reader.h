@@ -1,9 +1,10 @@
 #pragma once
 // Typed, range-checked reading of the values of a JSON file, with one wording of what is wrong,
-// for every file the game reads: scenes, sound recipes, the player's store, checkpoints.
-// Each value is named by its key: members join with "." and list places with "[N]"
+// for every file the game reads: scenes, sound recipes, the player's store, checkpoints and the
+// settings. Each value is named by its key: members join with "." and list places with "[N]"
 // ("runs.park.journal[12][1]"). A problem goes to the reader's sink as (key, message); a scene
-// collects them all, the store and the recipes stop at the first (each read returns false).
+// collects them all, the store, the recipes and a checkpoint stop at the first (each read
+// returns false), the settings log each and fall back.
 //
 // The wording, for a value found at KEY:
 //   "expects true or false"                "expects a text" / "expects a text of at most N bytes"

@@ -13,7 +13,6 @@ namespace ge::sound {
 namespace {
 
 using nlohmann::json;
-using Key = JsonReader;  // JsonReader::key names a member or a list place
 
 // Every number of a recipe lies within this, so what is computed from it stays finite.
 constexpr double kLargestNumber = 1e6;
@@ -73,7 +72,7 @@ bool read_layer(JsonReader& in, const json& j, const std::string& key, Layer& l)
                        {"wave", "at", "dur", "freq", "to", "env", "partials", "fm", "vibrato",
                         "lowpass", "highpass", "amp", "repeat", "seed", "notes", "bpm", "legato"}))
         return false;
-    auto sub = [&](const char* name) { return Key::key(key, name); };
+    auto sub = [&](const char* name) { return JsonReader::key(key, name); };
     auto has = [&](const char* name) { return JsonReader::optional(j, name); };
     if (has("wave") && !wave_named(in, j["wave"], sub("wave"), l.wave)) return false;
     if (has("at") && !positive(in, j["at"], sub("at"), l.at)) return false;
@@ -95,7 +94,8 @@ bool read_layer(JsonReader& in, const json& j, const std::string& key, Layer& l)
         l.partials.clear();
         for (std::size_t i = 0; i < p->size(); ++i) {
             std::vector<double> pair;
-            if (!numbers(in, (*p)[i], Key::key(sub("partials"), i), 2, 2, pair)) return false;
+            if (!numbers(in, (*p)[i], JsonReader::key(sub("partials"), i), 2, 2, pair))
+                return false;
             l.partials.emplace_back(pair[0], pair[1]);
         }
     }
@@ -109,7 +109,7 @@ bool read_layer(JsonReader& in, const json& j, const std::string& key, Layer& l)
     if (has("vibrato")) {
         std::vector<double> v;
         if (!numbers(in, j["vibrato"], sub("vibrato"), 2, 2, v) ||
-            !in.number(j["vibrato"][1], Key::key(sub("vibrato"), 1), v[1], -48.0, 48.0))
+            !in.number(j["vibrato"][1], JsonReader::key(sub("vibrato"), 1), v[1], -48.0, 48.0))
             return false;  // a depth within 48 semitones
         l.vibrato_rate = v[0];
         l.vibrato_depth = v[1];
@@ -130,33 +130,33 @@ bool read_layer(JsonReader& in, const json& j, const std::string& key, Layer& l)
 bool note_copies(JsonReader& in, const json& j, const std::string& key, const Layer& base,
                  std::vector<Layer>& copies) {
     const json& notes = j["notes"];
-    if (!in.list(notes, Key::key(key, "notes"))) return false;
+    if (!in.list(notes, JsonReader::key(key, "notes"))) return false;
     double bpm = 120.0;
     if (JsonReader::optional(j, "bpm") &&
-        !in.number(j["bpm"], Key::key(key, "bpm"), bpm, 0.0, kLargestNumber, true))
+        !in.number(j["bpm"], JsonReader::key(key, "bpm"), bpm, 0.0, kLargestNumber, true))
         return false;
     double legato = 0.9;
     if (JsonReader::optional(j, "legato") &&
-        !positive(in, j["legato"], Key::key(key, "legato"), legato))
+        !positive(in, j["legato"], JsonReader::key(key, "legato"), legato))
         return false;
     const double beat = 60.0 / bpm;
     for (std::size_t i = 0; i < notes.size(); ++i) {
-        const std::string nkey = Key::key(Key::key(key, "notes"), i);
+        const std::string nkey = JsonReader::key(JsonReader::key(key, "notes"), i);
         const json& n = notes[i];
         if (!n.is_array() || n.size() < 3 || n.size() > 4)
             return in.fail(nkey, "expects [beat, note, beats] or [beat, note, beats, velocity]");
         Layer l = base;
         const double ratio = base.to ? *base.to / base.freq : 1.0;
         double at = 0, beats = 0;
-        if (!positive(in, n[0], Key::key(nkey, 0), at)) return false;
+        if (!positive(in, n[0], JsonReader::key(nkey, 0), at)) return false;
         l.at = base.at + at * beat;
-        if (!note_value(in, n[1], Key::key(nkey, 1), true, l.freq)) return false;
+        if (!note_value(in, n[1], JsonReader::key(nkey, 1), true, l.freq)) return false;
         if (base.to) l.to = l.freq * ratio;
-        if (!positive(in, n[2], Key::key(nkey, 2), beats)) return false;
+        if (!positive(in, n[2], JsonReader::key(nkey, 2), beats)) return false;
         l.dur = beats * beat * legato;
         if (n.size() > 3) {
             double velocity = 0;
-            if (!number(in, n[3], Key::key(nkey, 3), velocity)) return false;
+            if (!number(in, n[3], JsonReader::key(nkey, 3), velocity)) return false;
             l.amp = base.amp * velocity;
         }
         l.seed = base.seed + i;
@@ -177,11 +177,11 @@ bool expand_layer(JsonReader& in, const json& j, const std::string& key, const L
     int count = 1;
     double every = 0.0;
     if (const json* r = JsonReader::optional(j, "repeat")) {
-        const std::string rkey = Key::key(key, "repeat");
+        const std::string rkey = JsonReader::key(key, "repeat");
         std::vector<double> pair;
         if (!numbers(in, *r, rkey, 2, 2, pair) ||
-            !in.number((*r)[0], Key::key(rkey, 0), count, 1, kMostRepeats) ||
-            !positive(in, (*r)[1], Key::key(rkey, 1), every))
+            !in.number((*r)[0], JsonReader::key(rkey, 0), count, 1, kMostRepeats) ||
+            !positive(in, (*r)[1], JsonReader::key(rkey, 1), every))
             return false;  // a count and the time between repeats
     }
     if (out.size() + copies.size() * static_cast<std::size_t>(count) > kMostLayers)
@@ -214,32 +214,33 @@ bool read_clip(JsonReader& in, const std::string& name, const json& j, const std
     if (!in.object(j, key)) return false;
     const json* layers = JsonReader::optional(j, "layers");
     if (!layers || !layers->is_array() || layers->empty())
-        return in.fail(Key::key(key, "layers"), "no recipe: a clip needs a list of layers");
+        return in.fail(JsonReader::key(key, "layers"), "no recipe: a clip needs a list of layers");
     if (!in.known_keys(j, key, {"layers", "peak", "length", "loop", "echo", "about"})) return false;
     clip.name = name;
     if (const json* peak = JsonReader::optional(j, "peak")) {
         double v = 0;
-        if (!number(in, *peak, Key::key(key, "peak"), v)) return false;
+        if (!number(in, *peak, JsonReader::key(key, "peak"), v)) return false;
         clip.peak = std::clamp(v, 0.0, 1.0);
     }
     if (const json* length = JsonReader::optional(j, "length")) {
         double v = 0;
-        if (!positive(in, *length, Key::key(key, "length"), v)) return false;
+        if (!positive(in, *length, JsonReader::key(key, "length"), v)) return false;
         clip.length = v;
     }
     if (const json* loop = JsonReader::optional(j, "loop")) {
-        if (!in.boolean(*loop, Key::key(key, "loop"), clip.loop)) return false;
-        if (clip.loop && !clip.length) return in.fail(Key::key(key, "length"), "missing");
+        if (!in.boolean(*loop, JsonReader::key(key, "loop"), clip.loop)) return false;
+        if (clip.loop && !clip.length) return in.fail(JsonReader::key(key, "length"), "missing");
     }
     if (const json* echo = JsonReader::optional(j, "echo")) {
         std::vector<double> e;
-        if (!numbers(in, *echo, Key::key(key, "echo"), 3, 3, e)) return false;
+        if (!numbers(in, *echo, JsonReader::key(key, "echo"), 3, 3, e)) return false;
         if (e[1] >= 1.0)
-            return in.fail(Key::key(Key::key(key, "echo"), 1), "expects a feedback below 1");
+            return in.fail(JsonReader::key(JsonReader::key(key, "echo"), 1),
+                           "expects a feedback below 1");
         clip.echo = {e[0], e[1], e[2]};
     }
     for (std::size_t i = 0; i < layers->size(); ++i) {
-        const std::string lkey = Key::key(Key::key(key, "layers"), i);
+        const std::string lkey = JsonReader::key(JsonReader::key(key, "layers"), i);
         Layer base;
         if (!read_layer(in, (*layers)[i], lkey, base)) return false;
         if (!(*layers)[i].contains("seed")) base.seed = name_hash(name) + i * 7919u;
@@ -288,7 +289,7 @@ bool read_book(JsonReader& in, const json& j, RecipeBook& book) {
     if (!clips || !in.object(*clips, "clips")) return false;
     Work work;
     for (const auto& [name, recipe] : clips->items()) {
-        const std::string key = Key::key("clips", name);
+        const std::string key = JsonReader::key("clips", name);
         if (!plain_clip_name(name))
             return in.fail(key,
                            "a clip name is letters, digits, spaces, '_' and '-' (it names a file)");
