@@ -3,6 +3,8 @@
 
 #include "levels/castle_first/main_script.h"
 
+#include <cmath>
+
 #include "levels/castle_first/hints.h"
 #include "levels/castle_first/lines.h"
 #include "levels/castle_first/names.h"
@@ -16,6 +18,22 @@ Main_Script::Main_Script() {
     rules.zoom_sound = "Click_1";
     rules.instructions = "InstructiON";
     rules.close_up_line = "click";
+    // A line said shows a speech bubble where an item's picture goes.
+    rules.message_icon = [this] {
+        if (UiImage* image = Intract_Item->get<UiImage>()) {
+            image->sprite = Speech_Icon->sprite;
+            image->color = Color::white();
+        }
+    };
+    // The magic disc never leaves its slot: let go away from it, it shakes there and says why.
+    rules.after_drop_rows = [this](int n) {
+        const UiImage& image = *slot[n - 1];
+        if (sprite_name(image.sprite) != "Star_Bg_Icon") return;
+        const Vec2 off = engine().pointer_position() - slot_parent[n - 1]->position();
+        if (std::hypot(off.x, off.y) < kDiscStaysWithin) return;
+        refuse(nullptr, "Nothing here takes the disc. Tap it in the bar to look closer.");
+        shake_slot(n);
+    };
 
     rules.stacks = {
         {.tag = "Swords",
@@ -64,7 +82,8 @@ Main_Script::Main_Script() {
         {.handler = "Ladder_Pick_Up",
          .room_object = "Ladder_Obj",
          .icon = "Ladder_Icon",
-         .message = "Ladder Picked Up"},
+         .message = "Ladder Picked Up",
+         .before = {Show("Hall_Banner_Left")}},  // the banner behind it can be tapped now
         {.handler = "Barrel_Pick_Up",
          .room_object = "Barrel_Obj",
          .icon = "Barrel_Icon",
@@ -87,7 +106,8 @@ Main_Script::Main_Script() {
          .room_object = "Star_Bg_Obj",
          .icon = "Star_Bg_Icon",
          .message = "Magic Disc Picked Up",
-         .before = {Set(Star_Bg_Collected), Unlist("Telescope_Icon")}},
+         .before = {Set(Star_Bg_Collected), Unlist("Telescope_Icon"),
+                    Later("Telescope_Put_Away", 2.5)}},
     };
 
     // Every switch shows its background and its placeholders and hides the rest.
@@ -247,11 +267,21 @@ Main_Script::Main_Script() {
         {.handler = "Close_Instruction_Panel", .steps = {Hide("InstructiON")}},
         {.handler = "Pickup_Sound", .steps = {Play("Pickup_Audio")}},
         {.handler = "Click_Sound", .steps = {Play("Click_1")}},
+        // The telescope leaves the bar with the disc: say so, with its picture.
+        {.handler = "Telescope_Put_Away", .steps = {Run([this] {
+                                              post_item_notice(Telescope_Icon->sprite,
+                                                               "The telescope is put away: its "
+                                                               "stars are read.");
+                                          })}},
         // Taps on what is shut answer that it is.
         {.handler = "Great_Door_Tap", .steps = {Refuse({}, "It is locked.")}},
         // The picture behind the walls is a clue, not an item.
-        {.handler = "Mural_Tap",
-         .steps = {If(Wall_Opened, Say("A picture of the great door, a green gem set in it."))}},
+        {.handler = "Mural_Tap", .steps = {Run([this] {
+                                     say(Wall_Opened
+                                             ? "A picture: the great door, a green gem in it."
+                                             : "Two stone walls, close together. They look as if "
+                                               "they slide.");
+                                 })}},
         {.handler = "Hatch_Tap",
          .steps = {Run([this] {
                        // Out of reach until the ladder stands; then the ladder leads up.

@@ -56,6 +56,8 @@ class Main_Script : public LevelController {
     Field<AudioSource> Telescope_Audio{this, "Telescope_Audio"};
     Field<SceneObject> Locker_Telescope{this, "Locker_Telescope"};  // in the opened locker
     Field<SceneObject> Fish_Locker_Zoom_Open{this, "Fish_Locker_Zoom_Open"};
+    Field<UiImage> Speech_Icon{this, "Speech_Icon"};        // the notice's icon for a line said
+    Field<UiImage> Telescope_Icon{this, "Telescope_Icon"};  // its picture when it is put away
 
     void Sword_Angle_Check();
     void Key_Anim_Fadein();
@@ -70,6 +72,8 @@ class Main_Script : public LevelController {
     void name_rows() override;
 
   private:
+    // A disc let go this close to its slot's centre was only tapped or barely moved.
+    static constexpr float kDiscStaysWithin = 90.0f;
     // One sword of the wall: its turning handler, the sword, the angle that opens the wall and
     // its placed flag.
     struct WallSword {

@@ -75,6 +75,8 @@ void InventoryBar::glide_home(int n) {
 }
 
 void InventoryBar::shake_slot(int n) {
+    // A slot shaken where it rests shakes about home, not about where it was last let go.
+    if (glide_left_[n - 1] <= 0.0) let_go_[n - 1] = {};
     refused_left_[n - 1] = kShakeSeconds;
     engine().answers_shown().add("shake " + slot[n - 1]->object().name());
 }

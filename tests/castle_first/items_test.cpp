@@ -13,9 +13,10 @@ TEST_F(Items, TheChainWantsWeightUntilTheBarrelHangsOnIt) {
     run("Chain_Click_Anim");
     EXPECT_EQ(object("Barrel_Hang_Anim").get<Animator>()->current_state(), "Chain_flicker_Anim");
     EXPECT_EQ(text("Intract_Text"), "Need More Weight");
+    // A speech bubble where an item's picture goes, not an empty box.
     const UiImage* icon = object("Intract_Item").get<UiImage>();
-    EXPECT_EQ(icon->sprite, nullptr);
-    EXPECT_EQ(icon->color, Color::clear());
+    EXPECT_EQ(sprite_name(icon->sprite), "Castle_Speech");
+    EXPECT_EQ(icon->color, Color::white());
     EXPECT_TRUE(shown("Notification_"));
 
     light_up();

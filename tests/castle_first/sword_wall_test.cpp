@@ -131,13 +131,13 @@ TEST_F(SwordWall, ThePictureBehindTheWallsSaysWhatItShowsOnceTheyOpen) {
     object("Intract_Text").get<TextLabel>()->text.clear();
     tap("Wall_Mural_Tap");
     frames(10);
-    EXPECT_EQ(text("Intract_Text"), "");  // behind the shut walls
+    EXPECT_EQ(text("Intract_Text"), "Two stone walls, close together. They look as if they slide.");
     run("Sword_Angle_Check");
     frames(150);
     tap("Wall_Mural_Tap");
     frames(10);
     ASSERT_TRUE(shown("Notification_"));
-    EXPECT_EQ(text("Intract_Text"), "A picture of the great door, a green gem set in it.");
+    EXPECT_EQ(text("Intract_Text"), "A picture: the great door, a green gem in it.");
 }
 
 // A close-up hides the sword places while it is open; closing it brings them back.
