@@ -32,15 +32,10 @@ SceneObject& Scene::create(std::string name, SceneObject* parent) {
     return *object;
 }
 
-SceneObject& Scene::instantiate(const SceneObject& original, Vec2 position,
-                                std::string_view from_name, std::string_view to_name) {
+SceneObject& Scene::instantiate(const SceneObject& original, Vec2 position) {
     std::function<SceneObject&(const SceneObject&, SceneObject*)> copy =
         [&](const SceneObject& from, SceneObject* parent) -> SceneObject& {
-        const std::string& name = from.name();
-        SceneObject& to = create(!from_name.empty() && name.starts_with(from_name)
-                                     ? std::string(to_name) + name.substr(from_name.size())
-                                     : name,
-                                 parent);
+        SceneObject& to = create(from.name(), parent);
         to.tag = from.tag;
         to.set_active(from.active_self());
         to.size = from.size;

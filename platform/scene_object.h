@@ -22,6 +22,7 @@ class SceneObject {
     SceneObject& operator=(const SceneObject&) = delete;
 
     const std::string& name() const { return name_; }
+    void rename(std::string name) { name_ = std::move(name); }
     std::size_t serial() const { return serial_; }  // its place in the order objects were made
     Scene& scene() const { return *scene_; }
     Engine& engine() const;

@@ -109,7 +109,8 @@ std::unique_ptr<Component> TextLabel::clone() const {
 std::unique_ptr<Component> Button::clone() const {
     auto c = std::make_unique<Button>();
     c->interactable = interactable;
-    return c;  // bindings belong to the original's scene wiring
+    c->on_click = on_click;  // the copy's clicks call what the original's do
+    return c;
 }
 
 std::unique_ptr<Component> Backdrop::clone() const {

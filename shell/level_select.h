@@ -3,17 +3,14 @@
 // from the scene's card template, with the player's progress on it: whether the level was
 // escaped and its best time, and, when a run of it is saved, "Continue" beside "New game" (the
 // card itself then takes no tap, so a run is never lost to a stray one). "New game" over a
-// saved run asks first: keep the run, or start over.
-
-#include <vector>
+// saved run asks first: keep the run, or start over. Below the cards, a line about the
+// player's progress: shown once, when progress cannot be kept on this device, hidden otherwise.
 
 #include "platform/fields.h"
 #include "platform/ui.h"
 #include "shell/player_names.h"
 
 namespace ge {
-
-class sceneloader;
 
 class Level_Select : public Component, public ShellNames {
   public:
@@ -26,14 +23,16 @@ class Level_Select : public Component, public ShellNames {
     // copy is named "Level_TITLE_..." (spaces as underscores), "Level_Castle_Tower_Button". Its
     // width is the cards' spacing, centre to centre, as far as the screen allows.
     Field<SceneObject> Card{this, "Card"};
-    // The question before a new game throws a saved run away; its start-over button is bound
-    // to the level asked about.
+    // The card's buttons are bound in the scene to Open, Continue and New_Game; each copy's
+    // bindings take its level's build index. The question before a new game throws a saved
+    // run away; its start-over button's binding to Open takes the level asked about.
     Field<SceneObject> Confirm_Window{this, "Confirm_Window"};
     Field<TextLabel> Confirm_Text{this, "Confirm_Text"};
     Field<Button> Start_Over_Button{this, "Start_Over_Button"};
-    Field<sceneloader> Loader{this, "Loader"};
+    Field<TextLabel> Notice_Text{this, "Notice_Text"};
 
-    // A card's buttons: the level by build index through the loading screen, its saved run,
+    // A card's buttons: the level by build index through the loading screen (the sceneloader
+    // beside this component), its saved run,
     // and a new game, which asks first when a run is saved.
     void Open(int build_index);
     void Continue(int build_index);
@@ -42,11 +41,8 @@ class Level_Select : public Component, public ShellNames {
     std::string player_name(const SceneObject& object) const override;
 
   private:
-    struct Named {
-        const SceneObject* object;
-        std::string name;
-    };
-    std::vector<Named> names_;  // the cards' buttons, by their levels' titles
+    // The button's bindings to this level select take the level's build index.
+    void for_level(Button& button, int build_index);
 };
 
 }  // namespace ge

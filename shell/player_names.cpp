@@ -23,10 +23,7 @@ constexpr ShellName kShellNames[] = {
     {"Intro_Quit", "Quit"},
     // The level select.
     {"Level_Select_Back", "Back"},
-    // Each card is named by its level (Level_Select); these are the hidden card they copy.
-    {"Level_Card_Button", "A level"},
-    {"Level_Card_Continue", "Continue the level"},
-    {"Level_Card_New_Game", "New game of the level"},
+    // Each level's card is named by its title (Level_Select).
     {"Level_Select_Keep_Run", "Keep the saved run", true},
     {"Level_Select_Start_Over", "Start over, throwing the saved run away"},
     // The in-level menu.

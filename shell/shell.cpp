@@ -5,7 +5,6 @@
 #include "shell/castle_2_scene_manager.h"
 #include "shell/level_select.h"
 #include "shell/next_games_link.h"
-#include "shell/progress_notice.h"
 #include "shell/push_notification_controller.h"
 #include "shell/quit.h"
 #include "shell/reward_ad.h"
@@ -22,7 +21,6 @@ void register_shell(ComponentRegistry& registry) {
     registry.add<UI_script>();
     registry.add<Quit>();
     registry.add<Level_Select>();
-    registry.add<Progress_Notice>();
     registry.add<next_Games_Link>();
     registry.add<Admob>();
     registry.add<adaptiveAdmob>();
