@@ -9,6 +9,7 @@
 #include "levels/framework/level_controller.h"
 #include "platform/scene.h"
 #include "play_script/play_script.h"
+#include "tests/support/build_index.h"
 #include "tests/support/test_game.h"
 
 namespace ge::testing {
@@ -16,15 +17,6 @@ namespace {
 
 bool overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
-// The levels of the build index: the entries the level select offers.
-std::vector<std::string> levels() {
-    TestGame game;
-    std::vector<std::string> names;
-    for (const BuildEntry& entry : game.engine.build_index())
-        if (!entry.title.empty()) names.push_back(entry.name);
-    return names;
 }
 
 class EscapeResult : public ::testing::TestWithParam<std::string> {};
@@ -66,7 +58,7 @@ TEST_P(EscapeResult, TheTimeTakenIsStillDrawnUncoveredAMinuteAfterTheEscape) {
     EXPECT_TRUE(readable) << "no uncovered line shows " << time;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EscapeResult, ::testing::ValuesIn(levels()));
+INSTANTIATE_TEST_SUITE_P(Levels, EscapeResult, ::testing::ValuesIn(build_index_levels()));
 
 }  // namespace
 }  // namespace ge::testing

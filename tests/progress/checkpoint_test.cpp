@@ -12,6 +12,7 @@
 #include "platform/scene_state.h"
 #include "play_script/play_script.h"
 #include "tests/progress/progress_support.h"
+#include "tests/support/build_index.h"
 
 namespace ge::testing {
 namespace {
@@ -143,7 +144,7 @@ void play_line(play::Runner& runner, const play::Command& line, const std::strin
 }
 
 TEST(Checkpoint, EveryLevelComesBackWholeFromManyPointsOfItsWalkthrough) {
-    for (const char* scene : {"castle_first", "castle_second", "park", "house"}) {
+    for (const std::string& scene : build_index_levels()) {  // each with its walkthrough
         SCOPED_TRACE(scene);
         const std::string file =
             std::string(GE_SOURCE_DIR) + "/tests/scripts/" + scene + "/walkthrough.play";

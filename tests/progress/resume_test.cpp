@@ -11,6 +11,7 @@
 #include "play_script/play_script.h"
 #include "progress/progress.h"
 #include "tests/progress/progress_support.h"
+#include "tests/support/build_index.h"
 
 namespace ge::testing {
 namespace {
@@ -57,22 +58,15 @@ void expect_refused_and_fresh(std::string* stored, const std::string& message) {
 }
 
 TEST(Resume, EveryLevelComesBackExactlyFromSeveralPointsOfItsWalkthrough) {
-    struct Level {
-        const char* scene;
-        const char* script;
-    };
-    const Level levels[] = {{"castle_first", "castle_first/walkthrough.play"},
-                            {"castle_second", "castle_second/walkthrough.play"},
-                            {"park", "park/walkthrough.play"},
-                            {"house", "house/walkthrough.play"}};
-    for (const Level& level : levels) {
+    for (const std::string& scene : build_index_levels()) {  // each with its walkthrough
+        const std::string script = scene + "/walkthrough.play";
         play::ParseResult parsed =
-            play::load_script(std::string(GE_SOURCE_DIR) + "/tests/scripts/" + level.script);
-        ASSERT_TRUE(parsed.ok()) << level.script;
+            play::load_script(std::string(GE_SOURCE_DIR) + "/tests/scripts/" + script);
+        ASSERT_TRUE(parsed.ok()) << script;
         const std::size_t lines = parsed.script.commands.size();
         for (double part : {0.2, 0.5, 0.75}) {
-            SCOPED_TRACE(std::string(level.scene) + " after " +
-                         std::to_string(static_cast<int>(part * 100)) + "% of the walkthrough");
+            SCOPED_TRACE(scene + " after " + std::to_string(static_cast<int>(part * 100)) +
+                         "% of the walkthrough");
             play::Script script = parsed.script;
             script.commands.resize(static_cast<std::size_t>(lines * part));
             std::string stored;
@@ -89,7 +83,7 @@ TEST(Resume, EveryLevelComesBackExactlyFromSeveralPointsOfItsWalkthrough) {
             LoadReport report;
             ASSERT_TRUE(game->engine().load_scene("level_select", report)) << report.text();
             std::string error;
-            ASSERT_TRUE(game->progress().resume(level.scene, error)) << error;
+            ASSERT_TRUE(game->progress().resume(scene, error)) << error;
             expect_same(game_state(game->engine()), live);
         }
     }
