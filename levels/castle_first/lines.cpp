@@ -18,6 +18,9 @@ std::vector<TapLine> castle_first_tap_lines() {
          .line = "The barrel weighs the chain down. The lamps are lit."},
         {.handler = "Globe_Tap", .line = "An old globe of the world on its stand."},
         {.handler = "Niche_Tap", .line = "A small niche under the symbol panel."},
+        {.handler = "Table_Tap", .line = "A sturdy wooden table."},
+        {.handler = "Crate_Tap", .line = "An old crate, nailed shut. Nothing you need."},
+        {.handler = "Steps_Tap", .line = "Stone steps up to a bare wall."},
     };
 }
 

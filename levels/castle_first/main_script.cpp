@@ -267,6 +267,9 @@ Main_Script::Main_Script() {
         {.handler = "Close_Instruction_Panel", .steps = {Hide("InstructiON")}},
         {.handler = "Pickup_Sound", .steps = {Play("Pickup_Audio")}},
         {.handler = "Click_Sound", .steps = {Play("Click_1")}},
+        // The chain's second binding: once the barrel hangs it says what holds it.
+        {.handler = "Hung_Chain_Tap",
+         .steps = {If(Barrel_Placed, Say("The chain holds the barrel fast."))}},
         // The telescope leaves the bar with the disc: say so, with its picture.
         {.handler = "Telescope_Put_Away", .steps = {Run([this] {
                                               post_item_notice(Telescope_Icon->sprite,

@@ -25,6 +25,7 @@ std::vector<NameRow> castle_first_names() {
         {.object = "Hall_Banner_Left", .name = "Red banner on the left"},
         {.object = "Hall_Banner_Blue", .name = "Blue banner"},
         {.object = "Hall_Banner_Right", .name = "Red banner on the right"},
+        {.object = "Hall_Table", .name = "Table"},
         {.object = "BG_1_Left", .name = "Go left to the stair hall"},
         {.object = "BG_1_Right", .name = "Go right to the store room"},
         // The store room.
@@ -57,11 +58,14 @@ std::vector<NameRow> castle_first_names() {
         {.object = "Fish_Locker_Button", .name = "Fish locker"},
         {.object = "Telescope_Obj", .name = "Telescope below the locker"},
         {.object = "Sword_3_Obj", .name = "Sword in the gate hall"},
+        {.object = "Gate_Hall_Table", .name = "Table"},
         {.object = "BG_4_Left", .name = "Go left to the chain room"},
         {.object = "BG_4_Right", .name = "Go right to the stair hall"},
         // The stair hall.
         {.object = "Hatch_Beam", .name = "Beam under the hatch"},
         {.object = "Stair_Hall_Window", .name = "Window"},
+        {.object = "Stair_Hall_Steps", .name = "Stone steps"},
+        {.object = "Stair_Hall_Crate", .name = "Crate"},
         {.object = "Upstair_Entry_Button", .name = "Climb up through the hatch"},
         {.object = "Button_Obj_2", .name = "Button on the floor"},
         {.object = "Sword_4_Obj", .name = "Sword in the stair hall"},

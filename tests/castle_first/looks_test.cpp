@@ -69,14 +69,29 @@ TEST_F(Looks, DrawnThingsSayWhatTheyAreWithASpeechBubble) {
         {"Goto_5th_BG", nothing, "Stair_Hall_Window",
          "A narrow window on the night. Far too small to climb."},
         {"Goto_4th_BG", nothing, "Great_Door", "It is locked."},
+        {"Goto_1st_BG", [](Looks& l) { l.run("Button_1_Pickup"); }, "Hall_Table",
+         "A sturdy wooden table."},
+        {"Goto_4th_BG", [](Looks& l) { l.run("Sword_3_Pickup"); }, "Gate_Hall_Table",
+         "A sturdy wooden table."},
+        {"Goto_5th_BG", [](Looks& l) { l.run("Sword_4_Pickup"); }, "Stair_Hall_Crate",
+         "An old crate, nailed shut. Nothing you need."},
+        {"Goto_5th_BG", [](Looks& l) { l.run("Button_2_Pickup"); }, "Stair_Hall_Steps",
+         "Stone steps up to a bare wall."},
         {"Goto_3rd_BG", nothing, "Chain", "Need More Weight"},
+        {"Goto_2nd_BG",
+         [](Looks& l) {
+             l.take_item("Barrel_Pick_Up", "Barrel_Icon");
+             l.run("Goto_3rd_BG");
+             l.drag_slot_to(l.slot_of("Barrel_Icon"), "ph_1");
+             l.seconds(4.5);
+         },
+         "Chain", "The chain holds the barrel fast."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tapped);
         SetUp();
         run(c.room);
         c.before(*this);
-        if (std::string(c.tapped) == "Barrel_Hang_Obj") run("Goto_3rd_BG");
         const auto answers = engine().answers_shown().count();
         tap(c.tapped);
         frames(10);
