@@ -23,6 +23,9 @@ struct LevelRules {
     std::string static_view_prefix = "StaticView_Slot_";
     int static_view_slots = 0;             // StaticView_Slot_1..
     std::vector<std::string> view_only{};  // sprite names that dragging does not move
+    // Said after an item's name when it is tapped to be looked at while another close-up is
+    // open, or none.
+    std::string look_after_close_line{};
 
     // ---- the tables ----
     std::vector<Stack> stacks{};

@@ -67,7 +67,8 @@ void LevelController::view_close_up(const Steps& show) {
     apply(show);
 }
 
-// A tap on an item that is looked at opens its close-up; on any other item it says its name.
+// A tap on an item that is looked at opens its close-up; on any other item, or while another
+// close-up is open, it says its name (then the level's line for looking later, if any).
 void LevelController::static_view(int n) {
     const std::string_view name = sprite_name(slot[n - 1]->sprite);
     const bool looked_at = std::any_of(rules.static_views.begin(), rules.static_views.end(),
@@ -76,7 +77,13 @@ void LevelController::static_view(int n) {
         if (const std::string said = item_name(n); !said.empty()) say(said);
         return;
     }
-    if (Zoom_Window_Call) return;
+    if (Zoom_Window_Call) {
+        const std::string said = item_name(n);
+        const std::string& later = rules.look_after_close_line;
+        if (!said.empty() || !later.empty())
+            say(said.empty() ? later : later.empty() ? said : said + ". " + later);
+        return;
+    }
     for (const StaticViewRow& row : rules.static_views) {
         if (row.icon != name) continue;
         Zoom_Window();

@@ -19,6 +19,7 @@ inventory_List::inventory_List() {
     rules.static_view_prefix = "Photo_Frame_View_S";
     rules.static_view_slots = 8;
     rules.view_only = {"blade_icon"};  // the blade is looked at, never dragged
+    rules.look_after_close_line = "Close this view to look at it closely.";
     rules.pickup_sound_before_fadeout = true;
     rules.instructions = "Instruction_Panel";
     rules.bar_before_finish_check = false;
@@ -349,11 +350,11 @@ inventory_List::inventory_List() {
                         {"Lever_Box_Lever_3", "Lever_B3"}, {"Lever_Box_Lever_4", "Lever_B4"},
                         {"Lever_Box_Lever_5", "Lever_B5"}, {"Lever_Box_Cover", "Lever_Panel"}};
 
-    // Every opening starts the letters at B, a letter the paper never shows: the lock never
-    // comes set, and the paper is what opens it.
-    drawer_2_letters = {{"C_B1", "B"}, {"C_B2", "B"}, {"C_B3", "B"}, {"C_B4", "B"},
-                        {"N_B1", "B"}, {"N_B2", "B"}, {"N_B3", "B"}, {"N_B4", "B"},
-                        {"L_B1", "B"}, {"L_B2", "B"}, {"L_B3", "B"}, {"L_B4", "B"}};
+    // Every opening starts each letter one step before the paper's (G H Q J B F): the lock
+    // never comes set, and the paper's letters are one tap each.
+    drawer_2_letters = {{"C_B1", "B"}, {"C_B2", "F"}, {"C_B3", "H"}, {"C_B4", "Q"},
+                        {"N_B1", "H"}, {"N_B2", "F"}, {"N_B3", "Q"}, {"N_B4", "B"},
+                        {"L_B1", "F"}, {"L_B2", "B"}, {"L_B3", "H"}, {"L_B4", "Q"}};
 
     startup = {Hide("Zoom_Window_Image"),
                Hide("Photo_Frame_Clue"),

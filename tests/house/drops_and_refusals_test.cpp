@@ -231,6 +231,25 @@ TEST_F(HouseRefusals, ATapOnAnItemThatIsUsedNotLookedAtSaysWhatItIsAndToDragIt) 
     EXPECT_EQ(text("Intract_Text"), "");
 }
 
+// With a close-up open, a tap in the bar still answers: an item that is looked at says its name
+// and to close the view first (only one close-up opens at a time); a used one says its line.
+TEST_F(HouseRefusals, ATapInTheBarWithACloseUpOpenStillAnswers) {
+    take("Paper_Picked_Up", "paper_Clue_Icon");
+    take("Hammar_Picked_Up", "hammer_Icon");
+    run("Large_Safe");
+    ASSERT_TRUE(shown("Large_Safe_Close"));
+    game.tap(slot(1).object().position());
+    EXPECT_EQ(text("Intract_Text"), "Paper clue. Close this view to look at it closely.");
+    EXPECT_TRUE(shown("Notification_"));
+    EXPECT_FALSE(shown("Paper_Clue_Obj"));
+    EXPECT_TRUE(shown("Large_Safe_Close"));
+    game.tap(slot(2).object().position());
+    EXPECT_EQ(text("Intract_Text"), "Hammer. Drag it onto what it is used on.");
+    run("Zoom_Window_Exit");
+    game.tap(slot(1).object().position());  // with the view closed the paper opens
+    EXPECT_TRUE(shown("Paper_Clue_Obj"));
+}
+
 TEST_F(HouseRefusals, TheLeversOpenOnTheFirstPullOnceTheBladeHasBeenLookedAt) {
     object("Blade_Obj").set_active(true);
     take("Blade_Picked_Up", "Blade_Icon");

@@ -76,31 +76,40 @@ TEST_F(HousePuzzles, ADialThatIsNotTheRequiredTextFailsLikeAWrongDigit) {
     }
 }
 
-// The drawer never comes set: every opening starts its letters at B, which the paper never shows.
+// The drawer never comes set: every opening starts each letter one step before the paper's,
+// so one tap on each letter sets the code.
 TEST_F(HousePuzzles, DrawerTwoOpensAtAFixedArrangementThatIsNotItsCodeAndOpensToThePapersLetters) {
-    const char* code[][2] = {{"C_B1", "F"}, {"C_B2", "G"}, {"C_B3", "Q"}, {"C_B4", "J"},
-                             {"N_B1", "Q"}, {"N_B2", "G"}, {"N_B3", "J"}, {"N_B4", "F"},
-                             {"L_B1", "G"}, {"L_B2", "F"}, {"L_B3", "Q"}, {"L_B4", "J"}};
-    auto all_at_b = [&] {
-        for (const auto& dial : code)
-            if (text(dial[0]) != "B") return false;
-        return true;
+    struct Letter {
+        const char* dial;
+        const char* start;
+        const char* code;
+    };
+    const Letter letters[] = {{"C_B1", "B", "F"}, {"C_B2", "F", "G"}, {"C_B3", "H", "Q"},
+                              {"C_B4", "Q", "J"}, {"N_B1", "H", "Q"}, {"N_B2", "F", "G"},
+                              {"N_B3", "Q", "J"}, {"N_B4", "B", "F"}, {"L_B1", "F", "G"},
+                              {"L_B2", "B", "F"}, {"L_B3", "H", "Q"}, {"L_B4", "Q", "J"}};
+    auto expect_at_start = [&] {
+        for (const Letter& letter : letters)
+            EXPECT_EQ(text(letter.dial), letter.start) << letter.dial;
     };
     take("Paper_Picked_Up", "paper_Clue_Icon");
     game.tap(slot(1).object().position());
     ASSERT_TRUE(level().Paper_Clue_Viewed);
     run("Zoom_Window_Exit");
     run("Drawer_2_View");
-    EXPECT_TRUE(all_at_b());
+    expect_at_start();
     forget_sounds();
     game.tap("Drawer_2_Check");
     EXPECT_TRUE(sound_played("wrong"));
     EXPECT_FALSE(shown("Drawer_2_Open"));
-    for (const auto& dial : code) set_dial(dial[0], dial[1]);
+    for (const Letter& letter : letters) set_dial(letter.dial, letter.code);
     run("Zoom_Window_Exit");
     run("Drawer_2_View");  // a new opening starts over
-    EXPECT_TRUE(all_at_b());
-    for (const auto& dial : code) set_dial(dial[0], dial[1]);
+    expect_at_start();
+    for (const Letter& letter : letters) {
+        game.tap(letter.dial);  // one tap each
+        EXPECT_EQ(text(letter.dial), letter.code) << letter.dial;
+    }
     game.tap("Drawer_2_Check");
     EXPECT_TRUE(shown("Drawer_2_Open"));
     EXPECT_TRUE(shown("Soap_Obj"));
