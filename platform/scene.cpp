@@ -32,25 +32,37 @@ SceneObject& Scene::create(std::string name, SceneObject* parent) {
     return *object;
 }
 
-SceneObject& Scene::instantiate(const SceneObject& original, Vec2 position) {
-    std::function<SceneObject&(const SceneObject&, SceneObject*)> copy =
-        [&](const SceneObject& from, SceneObject* parent) -> SceneObject& {
-        SceneObject& to = create(from.name(), parent);
-        to.tag = from.tag;
-        to.set_active(from.active_self());
-        to.size = from.size;
-        to.set_local_position(from.local_position());
-        to.set_rotation(from.local_rotation());
-        for (const auto& component : from.components()) {
-            if (auto c = component->clone()) {
-                c->enabled = component->enabled;
-                to.attach(std::move(c));
-            }
+namespace {
+
+// `from` and its children copied under `parent`, built-in components and all.
+SceneObject& copy_of(Scene& scene, const SceneObject& from, SceneObject* parent) {
+    SceneObject& to = scene.create(from.name(), parent);
+    to.tag = from.tag;
+    to.set_active(from.active_self());
+    to.size = from.size;
+    to.set_local_position(from.local_position());
+    to.set_rotation(from.local_rotation());
+    for (const auto& component : from.components()) {
+        if (auto c = component->clone()) {
+            c->enabled = component->enabled;
+            to.attach(std::move(c));
         }
-        for (const SceneObject* child : from.children()) copy(*child, &to);
-        return to;
-    };
-    SceneObject& made = copy(original, original.parent());
+    }
+    for (const SceneObject* child : from.children()) copy_of(scene, *child, &to);
+    return to;
+}
+
+SceneObject* find_below(SceneObject* o, std::string_view name) {
+    if (o->name() == name) return o;
+    for (SceneObject* child : o->children())
+        if (SceneObject* found = find_below(child, name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+SceneObject& Scene::instantiate(const SceneObject& original, Vec2 position) {
+    SceneObject& made = copy_of(*this, original, original.parent());
     made.set_sibling_index(original.sibling_index() + 1);
     made.set_position(position);
     made.set_rotation(0.0);
@@ -58,14 +70,8 @@ SceneObject& Scene::instantiate(const SceneObject& original, Vec2 position) {
 }
 
 SceneObject* Scene::find(std::string_view name) const {
-    std::function<SceneObject*(SceneObject*)> search = [&](SceneObject* o) -> SceneObject* {
-        if (o->name() == name) return o;
-        for (SceneObject* child : o->children())
-            if (SceneObject* found = search(child)) return found;
-        return nullptr;
-    };
     for (SceneObject* root : roots_)
-        if (SceneObject* found = search(root)) return found;
+        if (SceneObject* found = find_below(root, name)) return found;
     return nullptr;
 }
 
