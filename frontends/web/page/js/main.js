@@ -19,10 +19,11 @@ import { open_store, keep_progress } from './store.js';
 import * as sprites from './sprites.js';
 import { Synth } from './synth.js';
 import { keep_offline, keep_offline_when_idle } from './offline.js';
-import { fit, to_client } from './view.js';
+import { CANVAS_WIDTH, CANVAS_HEIGHT, fit, to_client } from './view.js';
 
 const LONGEST_STEP = 0.1;  // seconds: no giant step after a pause or a slow frame
 const HOLD_MS = 2000;      // a new scene waits at most this long for its sprites
+const REDRAW_WHOLE = 0.5;  // a frame that changes more of the game area than this is drawn whole
 
 // ---- set-up ----
 const canvas = document.getElementById('game');
@@ -207,6 +208,28 @@ const picture = {
     for (let i = 0; i < items.length; ++i) if (items[i] !== this.items[i]) return false;
     return true;
   },
+  // The part of the game area to draw again for this frame (canvas pixels): where the items that
+  // changed were and are. Null for the whole: another count or view, or most of it changed.
+  region(items, count, key, fields, string) {
+    if (count !== this.count || key !== this.key) return null;
+    let region = null;
+    const add = (b) => {
+      if (!b) return;
+      if (!region) region = { ...b };
+      region.x0 = Math.min(region.x0, b.x0); region.y0 = Math.min(region.y0, b.y0);
+      region.x1 = Math.max(region.x1, b.x1); region.y1 = Math.max(region.y1, b.y1);
+    };
+    for (let o = 0; o < count * fields; o += fields) {
+      let differs = false;
+      for (let i = o; i < o + fields && !differs; ++i) differs = items[i] !== this.items[i];
+      if (!differs) continue;
+      add(painter.bounds(ctx, this.items, o, string));
+      add(painter.bounds(ctx, items, o, string));
+    }
+    if (!region) return { x0: 0, y0: 0, x1: 0, y1: 0 };  // nothing that paints changed: empty
+    const area = (region.x1 - region.x0) * (region.y1 - region.y0);
+    return area > REDRAW_WHOLE * CANVAS_WIDTH * CANVAS_HEIGHT ? null : region;
+  },
   keep(items, count, key, whole) {
     if (!whole) return this.changed();
     if (this.items.length < items.length) this.items = new Float32Array(items.length * 2);
@@ -357,9 +380,17 @@ function run(core, index, packs, files, store) {
     } else if (!(mouse && cursor.by_hand) && page.timing.first_frame === undefined && title_is(core, items, count)) {
       picture.keep(items, count, key, true);  // the title on screen is this very picture
     } else if (!picture.same(items, count, key)) {
-      const whole = painter.draw(ctx, items, count, core.fields, (n) => core.string(n), view, ratio);
-      cursor.draw(ctx, mouse, ratio);
-      picture.keep(items, count, key, whole);
+      const string = (n) => core.string(n);
+      // A cursor drawn by hand goes over the whole picture, drawn again with it.
+      const region = mouse && cursor.by_hand ? null : picture.region(items, count, key, core.fields, string);
+      if (region && region.x1 <= region.x0) {
+        picture.keep(items, count, key, true);  // what changed paints nothing
+      } else {
+        const whole = painter.draw(ctx, items, count, core.fields, string, view, ratio, region);
+        cursor.draw(ctx, mouse, ratio);
+        picture.keep(items, count, key, whole);
+        page.drawn = !whole ? 'unfinished' : region ? 'part' : 'whole';
+      }
     }
     page.frame_work.push(performance.now() - started);
     if (page.frame_work.length > 20000) page.frame_work.splice(0, 10000);
@@ -372,6 +403,11 @@ function run(core, index, packs, files, store) {
     }
     if (page.timing.all_sprites === undefined && sprites.all_ready())
       page.timing.all_sprites = performance.now();
+  };
+  // For the page's checks: the picture last drawn, drawn again whole now.
+  page.draw_whole = () => {
+    painter.draw(ctx, picture.items, picture.count, core.fields, (n) => core.string(n), view, ratio);
+    page.drawn = 'whole';
   };
   requestAnimationFrame(frame);
   page.ready = true;

@@ -62,18 +62,58 @@ function colour(r, g, b, a) {
   return `rgba(${Math.round(r * 255)},${Math.round(g * 255)},${Math.round(b * 255)},${a})`;
 }
 
+// Where item `o` of `items` may paint, in canvas pixels ({ x0, y0, x1, y1 }), with a margin for
+// smoothed edges; nothing for an item that paints nothing.
+export function bounds(ctx, items, o, string) {
+  const x = items[o + F.x], y = items[o + F.y], w = items[o + F.w], h = items[o + F.h];
+  if (items[o + F.a] <= 0 || w < 0 || h < 0) return null;
+  let x0 = x, y0 = y, x1 = x + w, y1 = y + h;
+  if (items[o + F.kind] === KIND.text) {
+    const size = items[o + F.font_size];
+    const text = string(items[o + F.string]);
+    if (!text || size <= 0) return null;
+    ctx.font = `${size}px ${FONT}, "DejaVu Sans", sans-serif`;
+    const lines = lines_of(ctx, text, size, w > 0 ? w : 0);
+    let widest = 0;
+    for (const line of lines) widest = Math.max(widest, ctx.measureText(line).width);
+    const tall = size * LINE_SKIP * lines.length;
+    x0 = Math.min(x0, x - widest);  // any alignment
+    x1 = Math.max(x1, x + w + widest);
+    y0 = Math.min(y0, y + (h - tall) / 2 - size);
+    y1 = Math.max(y1, y + (h + tall) / 2 + size);
+  }
+  if (items[o + F.rotation] !== 0) {  // turned about its centre: within the circle around it
+    const cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, radius = Math.hypot(x1 - x0, y1 - y0) / 2;
+    x0 = cx - radius; x1 = cx + radius; y0 = cy - radius; y1 = cy + radius;
+  }
+  const margin = 4;
+  return { x0: x0 - margin, y0: y0 - margin, x1: x1 + margin, y1: y1 + margin };
+}
+
 // `items`: the core's floats, `fields` per item; `string(n)`: its string table.
 // `view`: the fitted game area in CSS pixels; `ratio`: device pixels per CSS pixel.
-// False when a sprite could not be drawn yet.
-export function draw(ctx, items, count, fields, string, view, ratio) {
+// With `region` (canvas pixels), only that part of the game area is drawn again, every item
+// that may paint in it in order, the rest of the canvas left as it is: the same pixels there
+// as a whole drawing, at a fraction of the cost. False when a sprite could not be drawn yet.
+export function draw(ctx, items, count, fields, string, view, ratio, region) {
   const canvas = ctx.canvas;
+  const unit = view.scale * ratio;  // device pixels per canvas pixel
+  const ox = view.x * ratio, oy = view.y * ratio;
   ctx.setTransform(1, 0, 0, 1, 0, 0);
   ctx.globalAlpha = 1;
   ctx.fillStyle = '#000';
-  ctx.fillRect(0, 0, canvas.width, canvas.height);
-  const unit = view.scale * ratio;  // device pixels per canvas pixel
   ctx.save();
-  ctx.setTransform(unit, 0, 0, unit, view.x * ratio, view.y * ratio);
+  if (region) {  // whole device pixels, so that every pixel inside is drawn as a whole drawing would
+    const x0 = Math.floor(region.x0 * unit + ox), y0 = Math.floor(region.y0 * unit + oy);
+    const x1 = Math.ceil(region.x1 * unit + ox), y1 = Math.ceil(region.y1 * unit + oy);
+    ctx.beginPath();
+    ctx.rect(x0, y0, x1 - x0, y1 - y0);
+    ctx.clip();
+    ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
+  } else {
+    ctx.fillRect(0, 0, canvas.width, canvas.height);
+  }
+  ctx.setTransform(unit, 0, 0, unit, ox, oy);
   ctx.beginPath();
   ctx.rect(0, 0, CANVAS_WIDTH, CANVAS_HEIGHT);
   ctx.clip();
@@ -84,6 +124,10 @@ export function draw(ctx, items, count, fields, string, view, ratio) {
     const w = items[o + F.w], h = items[o + F.h], rotation = items[o + F.rotation];
     const r = items[o + F.r], g = items[o + F.g], b = items[o + F.b], a = items[o + F.a];
     if (a <= 0 || w < 0 || h < 0) continue;
+    if (region) {
+      const at = bounds(ctx, items, o, string);
+      if (!at || at.x1 < region.x0 || at.x0 > region.x1 || at.y1 < region.y0 || at.y0 > region.y1) continue;
+    }
     const turned = rotation !== 0;
     if (turned) {
       ctx.save();
