@@ -107,7 +107,7 @@ Main_Script::Main_Script() {
          .icon = "Star_Bg_Icon",
          .message = "Magic Disc Picked Up",
          .before = {Set(Star_Bg_Collected), Unlist("Telescope_Icon"),
-                    Later("Telescope_Put_Away", 2.5)}},
+                    Later("Telescope_Put_Away", 1.5)}},
     };
 
     // Every switch shows its background and its placeholders and hides the rest.
