@@ -1,6 +1,7 @@
 // Dragging a slot image out of the bar and dropping it on a placeholder.
 
 #include <algorithm>
+#include <limits>
 
 #include "levels/framework/drop_targets.h"
 #include "levels/framework/inventory_bar.h"
@@ -39,6 +40,7 @@ void InventoryBar::drag_slot(int n) {
     image.draw_offset = {};
     glide_left_[n - 1] = 0.0;
     refused_left_[n - 1] = 0.0;
+    lower_cell(n);
     image.object().set_position(engine().pointer_position());
     image.object().set_parent(Ideal_Parent.get());
 }
@@ -69,6 +71,7 @@ void InventoryBar::glide_home(int n) {
     image.draw_offset = let_go_[n - 1];
     glide_left_[n - 1] = kGlideSeconds;
     refused_left_[n - 1] = 0.0;
+    raise_cell(n);
     if (drop_taken_) return;
     if (rules.refusal_sound) rules.refusal_sound->play();
     shake_slot(n);
@@ -79,6 +82,16 @@ void InventoryBar::shake_slot(int n) {
     if (glide_left_[n - 1] <= 0.0) let_go_[n - 1] = {};
     refused_left_[n - 1] = kShakeSeconds;
     engine().answers_shown().add("shake " + slot[n - 1]->object().name());
+}
+
+void InventoryBar::raise_cell(int n) {
+    if (n > static_cast<int>(cell_order_.size())) return;  // before the first start-up
+    slot_parent[n - 1]->set_sibling_index(std::numeric_limits<std::size_t>::max());
+}
+
+void InventoryBar::lower_cell(int n) {
+    if (n > static_cast<int>(cell_order_.size())) return;
+    slot_parent[n - 1]->set_sibling_index(cell_order_[n - 1]);
 }
 
 // A refused slot shakes where it was let go; then each gliding slot covers the rest of its way
@@ -97,6 +110,7 @@ void InventoryBar::advance_glides() {
         const double keep = std::max(0.0, left - dt) / left;
         slot[i]->draw_offset = slot[i]->draw_offset * static_cast<float>(keep);
         left = std::max(0.0, left - dt);
+        if (left <= 0.0) lower_cell(static_cast<int>(i) + 1);
     }
 }
 
@@ -123,6 +137,7 @@ void InventoryBar::drop_slot(int n) {
     print(image.sprite->name);
     bool matched = false;
     drop_taken_ = false;
+    const Vec2 let_go = moved.position();
 
     for (const DropRow& row : rules.drops) {
         const std::string_view name = sprite_name(image.sprite);
@@ -166,7 +181,17 @@ void InventoryBar::drop_slot(int n) {
     // An item that no row takes, or that rows only tried, goes back to its slot.
     if (!matched && moved.parent() != slot_parent[n - 1].get()) back_under_cell(n);
     if (moved.parent() == slot_parent[n - 1].get() && !(moved.position() == home(n))) glide_home(n);
+    if (!drop_taken_ && rules.bar_refusal_line)
+        if (const int onto = item_cell_at(let_go, n))
+            if (const std::string line = rules.bar_refusal_line(n, onto); !line.empty()) say(line);
     if (rules.after_drop_rows) rules.after_drop_rows(n);
+}
+
+int InventoryBar::item_cell_at(Vec2 at, int other_than) const {
+    for (int m = 1; m <= static_cast<int>(slot_parent.size()); ++m)
+        if (m != other_than && slot[m - 1]->sprite && slot_parent[m - 1]->rect().contains(at))
+            return m;
+    return 0;
 }
 
 void InventoryBar::drop_on_stack(const StackRow& r, int n) {

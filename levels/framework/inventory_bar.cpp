@@ -21,6 +21,7 @@ void InventoryBar::declare_fields() {
 void InventoryBar::start() {
     start_positions_.clear();
     cell_index_.clear();
+    cell_order_.clear();
     glide_left_.assign(slot.size(), 0.0);
     refused_left_.assign(slot.size(), 0.0);
     let_go_.assign(slot.size(), Vec2{});
@@ -29,6 +30,7 @@ void InventoryBar::start() {
         start_positions_.push_back(image->object().position());
         cell_index_.push_back(image->object().sibling_index());
     }
+    for (auto& cell : slot_parent) cell_order_.push_back(cell->sibling_index());
     for (Stack& s : rules.stacks) *s.count = 0;
 }
 

@@ -54,6 +54,9 @@ struct LevelRules {
     std::function<bool(int slot)> on_drag;
     // Runs at the end of every drop handler, after its rows (while the fill has not ended it).
     SlotAction after_drop_rows{};
+    // The line said when the item of slot `dragged` is refused on the item of slot `onto` in
+    // the bar; none when empty.
+    std::function<std::string(int dragged, int onto)> bar_refusal_line;
     // The pickup sound plays before the notice's fadeout is scheduled, not after.
     bool pickup_sound_before_fadeout = false;
 

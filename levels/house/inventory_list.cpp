@@ -3,6 +3,9 @@
 
 #include "levels/house/inventory_list.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "levels/house/hints.h"
 #include "levels/house/lines.h"
 #include "levels/house/names.h"
@@ -12,6 +15,8 @@ namespace ge {
 namespace {
 
 constexpr const char* kUsedItemLine = "Drag it onto what it is used on.";
+constexpr const char* kCloseFirstLine = "Close this view first, then drop it there.";
+constexpr const char* kNoPairLine = "These two don't go together.";
 
 }  // namespace
 
@@ -20,6 +25,7 @@ inventory_List::inventory_List() {
     rules.static_view_slots = 8;
     rules.view_only = {"blade_icon"};  // the blade is looked at, never dragged
     rules.look_after_close_line = "Close this view to look at it closely.";
+    rules.bar_refusal_line = [this](int dragged, int onto) { return bar_refusal(dragged, onto); };
     rules.pickup_sound_before_fadeout = true;
     rules.instructions = "Instruction_Panel";
     rules.bar_before_finish_check = false;
@@ -138,18 +144,26 @@ inventory_List::inventory_List() {
         return room;
     };
     // An item dropped on the one in the bar it is used on, with no window open: that one opens
-    // as when it is tapped, and the item is used there.
+    // as when it is tapped, and the item is used there. With that one's own close-up open it is
+    // used at once; another window open takes no such drop.
     auto on_bar_item = [this](PlacementRow& row, const char* used_on) {
         row.home_on_failure = false;
         PlacementRow bar = row;
         bar.placeholder = {};
         bar.areas = numbered<SceneObject>("slot_", rules.slots, "_parent");
         bar.needs = {};
-        bar.when = [this, icon = row.icon, used_on = std::string(used_on)] {
-            return (bar_target_ = slot_under(icon, used_on)) != 0;
+        bar.when = [this, icon = row.icon, used_on = std::string(used_on), needs = row.needs,
+                    view_open = row.when] {
+            bar_target_ = slot_under(icon, used_on);
+            if (bar_target_ == 0 || !Zoom_Window_Call) return bar_target_ != 0;
+            return std::all_of(needs.begin(), needs.end(), [](const bool* f) { return *f; }) &&
+                   (!view_open || view_open());
         };
-        bar.steps.insert(bar.steps.begin(), Run([this] { static_view(bar_target_); }));
+        bar.steps.insert(bar.steps.begin(), Run([this] {
+                             if (!Zoom_Window_Call) static_view(bar_target_);
+                         }));
         bar.home_on_failure = true;
+        bar_uses_.push_back({row.icon, used_on});
         return bar;
     };
     const PlacementRow coin_on_frame = on_bar_item(coin, "Photo_Frame_Icon");
@@ -415,6 +429,21 @@ const Operations& inventory_List::operations() const {
         return t;
     }();
     return table;
+}
+
+// An item refused on another in the bar: a use of the bar with another window open is told to
+// close it; any other pair is told it does not go together.
+std::string inventory_List::bar_refusal(int dragged, int onto) const {
+    const std::string_view a = sprite_name(slot[dragged - 1]->sprite);
+    const std::string_view b = sprite_name(slot[onto - 1]->sprite);
+    const bool a_use = std::any_of(bar_uses_.begin(), bar_uses_.end(), [&](const auto& use) {
+        return use.first == a && use.second == b;
+    });
+    if (a_use && Zoom_Window_Call) return kCloseFirstLine;
+    std::string first = item_name(dragged), second = item_name(onto);
+    if (first.empty() || second.empty()) return kNoPairLine;
+    second[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(second[0])));
+    return first + " and " + second + " don't go together.";
 }
 
 // A tap on an item that is used, not looked at, says what it is and what to do with it.

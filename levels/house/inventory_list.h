@@ -129,9 +129,12 @@ class inventory_List : public LevelController {
     void show_open(const CodeCheck& code);
     void mirror_lever_box();
     // The slot whose cell an item showing `icon` was let go over, when that slot shows
-    // `used_on` and no window is open; else 0.
+    // `used_on`; else 0.
     int slot_under(std::string_view icon, std::string_view used_on) const;
     int bar_target_ = 0;  // that slot, for the drop being handled
+    // The uses in the bar: the icon dropped, the sprite it is dropped on.
+    std::vector<std::pair<std::string, std::string>> bar_uses_;
+    std::string bar_refusal(int dragged, int onto) const;
     void hand_over(const HandOver& item);
     void inspect_soap();
     void inspect_photo_frame();

@@ -131,7 +131,6 @@ void inventory_List::inspect_photo_frame() {
 }
 
 int inventory_List::slot_under(std::string_view icon, std::string_view used_on) const {
-    if (Zoom_Window_Call) return 0;
     const auto dragged = std::find_if(slot.begin(), slot.end(), [&](const Named<UiImage>& s) {
         return sprite_name(s->sprite) == icon;
     });

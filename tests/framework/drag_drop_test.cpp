@@ -162,6 +162,32 @@ TEST_F(DragAndDrop, AFailedDropShakesWhereItWasLetGoThenGlidesBackWhileItsSlotIs
     EXPECT_EQ(drawn_at(), home);
 }
 
+// Let go over a cell to its right, a refused item shakes over that cell's drawing, not under
+// it; the bar's cells are back in their order once it is home.
+TEST_F(DragAndDrop, ARefusedDropOnACellToItsRightShakesInSight) {
+    take_key();
+    take_gem(1);
+    game.frames(7);
+    const Vec2 over = level().slot_parent[1]->position();
+    const std::size_t second_cell = level().slot_parent[1]->sibling_index();
+    game.drag(slot(1).object().position(), over);
+    auto drawn_after_the_second_cell = [&] {
+        DrawList list;
+        game.engine.draw(list);
+        int key = -1, cell = -1;
+        for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+            if (list[i].object == &slot(1).object()) key = i;
+            if (list[i].object == &slot(2).object()) cell = i;
+        }
+        return key > cell && cell >= 0;
+    };
+    game.frames(2);
+    EXPECT_TRUE(drawn_after_the_second_cell());
+    game.seconds(0.6);
+    EXPECT_EQ(level().slot_parent[1]->sibling_index(), second_cell);
+    EXPECT_EQ(level().slot_parent[0]->sibling_index() + 1, second_cell);
+}
+
 // An item that no row takes goes back to its slot instead of staying where it was let go.
 TEST_F(DragAndDrop, ADropThatNoRowTakesGoesBackToItsSlot) {
     take_key();

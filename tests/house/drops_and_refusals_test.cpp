@@ -250,6 +250,45 @@ TEST_F(HouseRefusals, ATapInTheBarWithACloseUpOpenStillAnswers) {
     EXPECT_TRUE(shown("Paper_Clue_Obj"));
 }
 
+// An item let go on another in the bar: the knife cuts the soap there with no window open or
+// with the soap's own close-up open; another close-up open, or any other pair, is refused with
+// a shake in sight and a line saying why.
+TEST_F(HouseRefusals, AnItemOnAnotherInTheBarIsUsedOrToldWhyNot) {
+    struct Case {
+        const char* opened;  // a close-up open first, or none
+        const char* onto;    // the sprite it is let go on
+        const char* line;    // what the notice says when refused, or none
+    };
+    const Case cases[] = {
+        {nullptr, "Soap_Icon", nullptr},
+        {"soap", "Soap_Icon", nullptr},
+        {"Drawer_4_View", "Soap_Icon", "Close this view first, then drop it there."},
+        {nullptr, "sack_icon", "Knife and sack don't go together."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.opened ? c.opened : "none") + " " + c.onto);
+        SetUp();
+        take("Knife_Picked_Up", "knife");
+        take("Sack_Picked_up", "Sack_Icon");
+        take("Soap_Picked_Up", "Soap_Icn");
+        if (c.opened && std::string(c.opened) == "soap")
+            game.tap(slot(slot_of("Soap_Icon")).object().position());
+        else if (c.opened)
+            run(c.opened);
+        const int onto = slot_of(c.onto);
+        ASSERT_NE(onto, 0);
+        const std::uint64_t answers = game.engine.answers_shown().count();
+        game.drag(slot(slot_of("knife_icon")).object().position(),
+                  level().slot_parent[onto - 1]->position());
+        frames(1);
+        EXPECT_EQ(level().holds("knife"), c.line != nullptr);  // a knife used leaves the bar
+        if (c.line) {
+            EXPECT_EQ(text("Intract_Text"), c.line);
+            EXPECT_GT(game.engine.answers_shown().count(), answers + 1);  // shake and line
+        }
+    }
+}
+
 TEST_F(HouseRefusals, TheLeversOpenOnTheFirstPullOnceTheBladeHasBeenLookedAt) {
     object("Blade_Obj").set_active(true);
     take("Blade_Picked_Up", "Blade_Icon");
