@@ -176,23 +176,23 @@ inventory_List::inventory_List() {
     auto clue = [](const char* icon) { return PlacementRow{.icon = icon}; };
     // The blade never leaves the bar; a try at dragging it is told what it is for.
     const ActionRow blade = {.icon = "blade_icon", .steps = {Say("Tap it to look at it closely.")}};
-    rules.drops = {
-        hammer,
-        hammer_on_box,
-        coin,
-        coin_on_frame,
-        sack,
-        sack_on_scale,
-        knife,
-        knife_on_soap,
-        lever,
-        lever_on_box,
-        clue("paper_Clue_Icon"),
-        clue("Photo_Frame_Icon"),
-        clue("Tablet_icon"),
-        clue("Soap_Icon"),
-        blade,
+    // A clue let go on the lock it opens is told how that lock opens; then it goes home.
+    auto on_its_lock = [](const DropLine& said) {
+        return PlacementRow{.icon = said.icon,
+                            .areas = {said.target},
+                            .when = [] { return false; },
+                            .not_yet = said.line,
+                            .home_on_failure = false};
     };
+    rules.drops = {
+        hammer,        hammer_on_box, coin,          coin_on_frame, sack,
+        sack_on_scale, knife,         knife_on_soap, lever,         lever_on_box,
+    };
+    // Before the clue rows, whose refusal sends the item home.
+    for (const DropLine& said : house_drop_lines()) rules.drops.push_back(on_its_lock(said));
+    for (const char* icon : {"paper_Clue_Icon", "Photo_Frame_Icon", "Tablet_icon", "Soap_Icon"})
+        rules.drops.push_back(clue(icon));
+    rules.drops.push_back(blade);
 
     rules.close_ups = {
         {.handler = "Wodden_Box_Button", .steps = {Show("Wooden_Box_Animation"), Show("ph_1")}},

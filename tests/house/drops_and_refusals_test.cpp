@@ -2,6 +2,7 @@
 // close-up or in the room; refused drops and wrong codes say so.
 
 #include "house_level.h"
+#include "levels/house/lines.h"
 
 namespace ge::testing {
 namespace {
@@ -286,6 +287,25 @@ TEST_F(HouseRefusals, AnItemOnAnotherInTheBarIsUsedOrToldWhyNot) {
             EXPECT_EQ(text("Intract_Text"), c.line);
             EXPECT_GT(game.engine.answers_shown().count(), answers + 1);  // shake and line
         }
+    }
+}
+
+// A clue dropped on the lock it opens, in the room, is told how the lock opens, shakes and goes
+// back to the bar; the lock's close-up does not open.
+TEST_F(HouseRefusals, AClueDroppedOnItsLockSaysTheLockOpensWithItsCode) {
+    take("Photo_Frame_Picked_Up", "Photo_Frame_Icn");
+    take("Paper_Picked_Up", "paper_Clue_Icon");
+    take("Tablet_Picked_Up", "Tablet_Icon");
+    take("Soap_Picked_Up", "Soap_Icn");
+    for (const DropLine& said : house_drop_lines()) {
+        SCOPED_TRACE(said.icon);
+        const std::uint64_t answers = game.engine.answers_shown().count();
+        drag_to(said.icon, said.target);
+        EXPECT_EQ(text("Intract_Text"), said.line);
+        EXPECT_GT(game.engine.answers_shown().count(), answers + 1);  // shake and line
+        EXPECT_FALSE(shown("Zoom_Window_Image"));
+        frames(30);
+        EXPECT_NE(slot_of(said.icon), 0);
     }
 }
 
