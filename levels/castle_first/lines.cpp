@@ -21,6 +21,7 @@ std::vector<TapLine> castle_first_tap_lines() {
         {.handler = "Table_Tap", .line = "A sturdy wooden table."},
         {.handler = "Crate_Tap", .line = "An old crate, nailed shut. Nothing you need."},
         {.handler = "Steps_Tap", .line = "Stone steps up to a bare wall."},
+        {.handler = "Disc_Face_Tap", .line = "A disc of stars, with a gem set at its heart."},
     };
 }
 

@@ -267,6 +267,14 @@ Main_Script::Main_Script() {
         {.handler = "Close_Instruction_Panel", .steps = {Hide("InstructiON")}},
         {.handler = "Pickup_Sound", .steps = {Play("Pickup_Audio")}},
         {.handler = "Click_Sound", .steps = {Play("Click_1")}},
+        // The telescope's sky: clouded until it is focused.
+        {.handler = "Telescope_Sky_Tap", .steps = {Run([this] {
+                                             say(Telescop_Symbol_Reveal
+                                                     ? "Three symbols in the stars, numbered 1 "
+                                                       "to 3."
+                                                     : "Clouds hide the stars. Press Focus to "
+                                                       "clear them.");
+                                         })}},
         // The chain's second binding: once the barrel hangs it says what holds it.
         {.handler = "Hung_Chain_Tap",
          .steps = {If(Barrel_Placed, Say("The chain holds the barrel fast."))}},

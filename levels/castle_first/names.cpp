@@ -87,7 +87,9 @@ std::vector<NameRow> castle_first_names() {
         // Close-ups and panels.
         {.object = "Fish_LOCK_", .name = "Padlock of the fish locker"},
         {.object = "Locker_Telescope", .name = "Telescope in the locker"},
+        {.object = "Telescope_Sky", .name = "Sky in the telescope"},
         {.object = "Telescope_Button", .name = "Focus the telescope"},
+        {.object = "Disc_Face", .name = "Face of the magic disc"},
         {.object = "Gem_Obj", .name = "Gem in the magic disc"},
         {.object = "zoom_Wondow_Exit_Button", .name = "Close the close-up", .closes = true},
         {.object = "Instruction_Close_Button", .name = "Start", .closes = true},

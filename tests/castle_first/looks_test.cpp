@@ -38,6 +38,7 @@ TEST_F(Looks, DrawnThingsSayWhatTheyAreWithASpeechBubble) {
         std::function<void(Looks&)> before;
         const char* tapped;
         const char* line;
+        Vec2 offset{};  // from the tapped thing's centre
     };
     const auto nothing = [](Looks&) {};
     const Case cases[] = {
@@ -69,6 +70,28 @@ TEST_F(Looks, DrawnThingsSayWhatTheyAreWithASpeechBubble) {
         {"Goto_5th_BG", nothing, "Stair_Hall_Window",
          "A narrow window on the night. Far too small to climb."},
         {"Goto_4th_BG", nothing, "Great_Door", "It is locked."},
+        {"Goto_1st_BG",
+         [](Looks& l) {
+             l.take_item("Telescope_PickUp", "Telescope_Icon");
+             l.run("StaticView_Slot_1");
+         },
+         "Telescope_Sky", "Clouds hide the stars. Press Focus to clear them."},
+        {"Goto_1st_BG",
+         [](Looks& l) {
+             l.take_item("Telescope_PickUp", "Telescope_Icon");
+             l.run("StaticView_Slot_1");
+             l.run("Telescope_Reveal");
+             l.seconds(2);
+         },
+         "Telescope_Sky", "Three symbols in the stars, numbered 1 to 3."},
+        {"Goto_3rd_BG",
+         [](Looks& l) {
+             l.take_disc();
+             l.run("StaticView_Slot_1");
+         },
+         "Disc_Face",
+         "A disc of stars, with a gem set at its heart.",
+         {0, 200}},
         {"Goto_1st_BG", [](Looks& l) { l.run("Button_1_Pickup"); }, "Hall_Table",
          "A sturdy wooden table."},
         {"Goto_4th_BG", [](Looks& l) { l.run("Sword_3_Pickup"); }, "Gate_Hall_Table",
@@ -93,7 +116,7 @@ TEST_F(Looks, DrawnThingsSayWhatTheyAreWithASpeechBubble) {
         run(c.room);
         c.before(*this);
         const auto answers = engine().answers_shown().count();
-        tap(c.tapped);
+        game.tap(object(c.tapped).position() + c.offset);
         frames(10);
         EXPECT_EQ(notice(), c.line);
         EXPECT_TRUE(shown("Notification_"));
