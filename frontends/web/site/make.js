@@ -204,7 +204,9 @@ function make_site(inputs) {
   const all_sprites = (fs.existsSync(sprite_dir) ? fs.readdirSync(sprite_dir) : [])
     .filter((f) => f.endsWith('.svg')).map((f) => f.slice(0, -4)).sort();
   const svgs = new Map(all_sprites.map((n) => [n, minify_svg(read(path.join(sprite_dir, n + '.svg')).toString('utf8'))]));
+  let title_sprites = new Set();  // drawn by the recorded title: kept SVG
   const large = (n) => {
+    if (title_sprites.has(n)) return null;
     const size = svg_size(svgs.get(n));
     return size && size.w * size.h >= PICTURE_AREA ? size : null;
   };
@@ -224,13 +226,17 @@ function make_site(inputs) {
     js: site.hashed('escape_core.js', read(path.join(core, 'escape_core.js'))),
     wasm: site.hashed('escape_core.wasm', read(path.join(core, 'escape_core.wasm'))),
   };
-  // The title as the core first draws it.
+  // The title as the core first draws it. Its sprites stay SVG, in the title's own pack: a
+  // picture would be one more file to wait for before the title, and the intro's background
+  // is 2 KB as SVG against 16 KB as a picture (its SVG takes a phone's page about 60 ms to
+  // draw, the picture about 40).
   let title;
   try {
     title = record_title({
       core_js: path.join(core, 'escape_core.js'), core_wasm: path.join(core, 'escape_core.wasm'),
       core_sha256: core_files.wasm.sha256, data, sprites: sprite_names, page,
     });
+    title_sprites = new Set(title_sprite_names(title));
   } catch (error) {
     problems.push(`index.html: ${error.message}; the page waits for the core to draw it`);
   }
@@ -307,10 +313,9 @@ function make_site(inputs) {
   swap('href', 'icon.svg', icons['icon.svg']);
   swap('href', 'icon-192.png', icons['icon-192.png']);
   swap('src', 'js/main.js', bundled.url, ` integrity="${integrity(bundled)}"`);
-  // What the title needs comes first: the font, the first scene's sprites and the pictures the
-  // title draws. The page asks for the core and the rest once they are here.
-  const title_pictures = title ? title_sprite_names(title).filter((n) => pictures.has(n)).map((n) => pictures.get(n)) : [];
-  const preload = [index.font, ...index.scenes.slice(0, 1).map((s) => s.sprites), ...title_pictures]
+  // What the title needs comes first: the font and the first scene's sprites. The page asks for
+  // the core and the rest once they are here.
+  const preload = [index.font, ...index.scenes.slice(0, 1).map((s) => s.sprites)]
     .map((f) => `<link rel="preload" href="${f.url}" as="fetch" crossorigin>`).join('\n');
   const head = `<meta name="ge-build" content="${index.build}">\n${preload}\n` +
                `<script id="ge-site" type="application/json">${JSON.stringify(index).replace(/</g, '\\u003c')}</script>\n`;

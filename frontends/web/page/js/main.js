@@ -8,7 +8,7 @@ import { Cursor, open_link } from './cursor.js';
 import { page_hooks, core_hooks } from './driver.js';
 import { F, KIND } from './draw_layout.js';
 import { LoadingScreen } from './loading.js';
-import { recorded_title, sprites_of, draw_title } from './title.js';
+import { recorded_title, sprites_of, rasterise_title, draw_title } from './title.js';
 import * as painter from './painter.js';
 import { listen, key_name } from './pointer.js';
 import { Packs } from './packs.js';
@@ -106,6 +106,7 @@ window.addEventListener('keydown', (e) => {
 async function show_title(title, font_loaded, pack) {
   await Promise.all([font_loaded, pack]);
   await Promise.race([sprites_of(title), seconds(2)]);
+  await rasterise_title(title, view, ratio);
   if (page.timing.first_frame !== undefined) return;
   title_on_screen = title;
   draw_title(ctx, title, view, ratio);

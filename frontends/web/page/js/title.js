@@ -4,7 +4,7 @@
 // or made with another build's core or another layout of items, is named on the page, and the
 // page waits for the core as it would without one.
 
-import { FIELDS } from './draw_layout.js';
+import { F, FIELDS, KIND } from './draw_layout.js';
 import * as painter from './painter.js';
 import { report } from './problems.js';
 import * as sprites from './sprites.js';
@@ -55,6 +55,20 @@ export function sprites_of(title) {
     if (entry.ready || entry.failed) resolve();
     else sprites.when_ready(name, resolve);
   })));
+}
+
+// Makes the copy of each sprite the title draws, at its size on screen, one sprite a task: a
+// large SVG takes a phone's page tens of milliseconds to rasterise, and the title's drawing
+// then only puts the copies on the canvas.
+export async function rasterise_title(title, view, ratio) {
+  const unit = view.scale * ratio;
+  for (let i = 0; i < title.count; ++i) {
+    const o = i * FIELDS.length;
+    if (title.items[o + F.kind] !== KIND.sprite) continue;
+    sprites.copy(title.strings[title.items[o + F.string]], title.items[o + F.w] * unit, title.items[o + F.h] * unit,
+                 title.items[o + F.r], title.items[o + F.g], title.items[o + F.b]);
+    await new Promise((resolve) => setTimeout(resolve, 0));
+  }
 }
 
 export function draw_title(ctx, title, view, ratio) {
