@@ -98,7 +98,7 @@ void Level_Select::New_Game(int build_index) {
     const BuildEntry* level = engine().build_entry(build_index);
     const Progress* progress = engine().services().progress;
     if (!level || !progress || !progress->saved_run(level->name)) return Open(build_index);
-    Confirm_Text->text = "Your saved run of " + level->title + " will be thrown away.";
+    Confirm_Text->text = "Your saved run of " + level->title + " will be lost.";
     for_level(*Start_Over_Button, build_index);
     Confirm_Window->set_active(true);
 }
