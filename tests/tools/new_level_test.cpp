@@ -21,6 +21,7 @@
 #include "play_script/play_script.h"
 #include "tests/support/build_index.h"
 #include "tools/escape_check/scene_check.h"
+#include "tools/escape_check/touch_check.h"
 #include "tools/escape_monkey/monkey.h"
 
 namespace ge::testing {
@@ -140,6 +141,33 @@ TEST_F(NewLevel, TheChecksTheTestListsTheHintsAndTheMonkeyTakeItUpFromItsEntry) 
                         monkey::walkthroughs_for(game->engine(), "throwaway"));
     const monkey::Report report = play.run(1000);
     EXPECT_TRUE(report.ok()) << (report.ok() ? "" : report.faults.front());
+}
+
+// The cards are made as the level select starts, so the checker, which reads the scene file,
+// sees only the hidden card they copy: the touch check on the started level select, with a run
+// of every level saved so that each card shows Continue and New game.
+TEST(LevelSelectTouch, TheCardsAsMadeWithContinueAndNewGamePassTheTouchCheck) {
+    Session game;
+    std::string error;
+    ASSERT_TRUE(game.read_build_index(error)) << error;
+    Engine& engine = game.engine();
+    LoadReport report;
+    for (const std::string& level : build_index_levels()) {
+        ASSERT_TRUE(engine.load_scene(level, report)) << report.text();
+        for (int i = 0; i < 30; ++i) engine.step(1.0 / 60);
+    }
+    ASSERT_TRUE(engine.load_scene("level_select", report)) << report.text();
+    engine.step(1.0 / 60);
+    int shown = 0;
+    for (const std::string& level : build_index_levels())
+        if (const BuildEntry* entry = engine.build_entry(level)) {
+            std::string card = "Level_" + entry->title + "_New_Game";
+            std::replace(card.begin(), card.end(), ' ', '_');
+            shown += engine.scene()->find(card)->active_in_hierarchy();
+        }
+    EXPECT_EQ(shown, static_cast<int>(build_index_levels().size()));
+    EXPECT_EQ(check::check_touch_targets(*engine.scene(), "level_select"),
+              std::vector<std::string>{});
 }
 
 // Every level of the build index is laid out as levels/README.md says a new one is: the same
