@@ -1,5 +1,6 @@
 #pragma once
-// The tower's own lines for taps on drawn things that do nothing else (lines.cpp).
+// The tower's own lines for taps on drawn things that do nothing else, and for refused drops
+// (lines.cpp).
 
 #include <vector>
 
@@ -8,5 +9,9 @@
 namespace ge {
 
 std::vector<TapLine> castle_second_tap_lines();
+
+class MainScript_Castle_V2;
+// What refused drops say where they are let go.
+std::vector<RefusalLine> castle_second_refusal_lines(MainScript_Castle_V2& level);
 
 }  // namespace ge

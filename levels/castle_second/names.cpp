@@ -37,6 +37,9 @@ std::vector<NameRow> castle_second_names() {
         {.object = "Brazier_Tap_1", .name = "Left brazier"},
         {.object = "Brazier_Tap_2", .name = "Middle brazier"},
         {.object = "Brazier_Tap_3", .name = "Right brazier"},
+        {.object = "Lit_Brazier_Tap_1", .name = "Left brazier"},
+        {.object = "Lit_Brazier_Tap_2", .name = "Middle brazier"},
+        {.object = "Lit_Brazier_Tap_3", .name = "Right brazier"},
         // The sphere hall.
         {.object = "Yellow_Sphere", .name = "Yellow sphere"},
         {.object = "Green_Sphere", .name = "Green sphere"},
@@ -122,6 +125,8 @@ std::vector<NameRow> castle_second_names() {
         {.object = "Right_Stump", .name = "Stump by the right basin"},
         {.object = "Left_Basin_Tap", .name = "Left basin"},
         {.object = "Right_Basin_Tap", .name = "Right basin"},
+        {.object = "Left_Basin_Full_Tap", .name = "Left basin"},
+        {.object = "Right_Basin_Full_Tap", .name = "Right basin"},
         {.object = "BG_7_Left", .name = "Go left to the cellar"},
         {.object = "BG_7_Right", .name = "Go right to the battlement"},
         // The battlement.

@@ -97,6 +97,7 @@ void MainScript_Castle_V2::build_puzzles() {
          .done = &Gem_1_Reveal,
          .steps = {Unlist("Paper_Scrol_Icon"), Play("Magic_Items_Audio"), Show("Red_Gem_1"),
                    Show("Red_Gem_But_2nd_BG"), Log("Gem_1_Kadachachu>>>"),
+                   Announce("The flags match the map: a red gem appears."),
                    // Solved: the spheres stop turning.
                    Lock("Yellow_Sphere"), Lock("Green_Sphere"), Lock("Blue_Sphere"),
                    Lock("Red_Sphere")}});

@@ -172,6 +172,7 @@ MainScript_Castle_V2::MainScript_Castle_V2() {
     rules.hints = castle_second_hints(*this);
     rules.names = castle_second_names();
     rules.tap_lines = castle_second_tap_lines();
+    rules.refusal_lines = castle_second_refusal_lines(*this);
 }
 
 // Each switch writes its own room flag and its neighbours'; room 12 has none.
@@ -294,8 +295,8 @@ void MainScript_Castle_V2::build_drops() {
         PlacementRow row{.icon = "Torch_Icon",
                          .placeholder = "Fire_Ph_" + n,
                          .areas = {"Brazier_" + n},
-                         .steps = {Play("Drop_Audio"), Show("Fire_Torch_Particle_" + n), Set(*lit),
-                                   Set(torch_lit_fire)},
+                         .steps = {Play("Drop_Audio"), Show("Fire_Torch_Particle_" + n),
+                                   Hide("Brazier_Tap_" + n), Set(*lit), Set(torch_lit_fire)},
                          .home_on_failure = false};
         row.tested = "Torch_Light_Fst_Room";
         const Fire when = t.when;
@@ -350,6 +351,8 @@ void MainScript_Castle_V2::build_drops() {
             Play("Drop_Audio"),
             Show(water),
             Show(left ? "Left_Pot" : "Right_Pot"),
+            Hide(left ? "Left_Basin_Tap" : "Right_Basin_Tap"),
+            Show(left ? "Left_Basin_Full_Tap" : "Right_Basin_Full_Tap"),
             Animate(water, "water_seq"),
             Later(left ? "Disable__Left_Water_Anim" : "Disable__Right_Water_Anim", 4.0),
             Set(*here)};

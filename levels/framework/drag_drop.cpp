@@ -135,6 +135,9 @@ void InventoryBar::drop_slot(int n) {
         return;
     }
     print(image.sprite->name);
+    const std::string icon = image.sprite->name;
+    const bool dragged = moved.parent() != slot_parent[n - 1].get();
+    bool said = false;
     bool matched = false;
     drop_taken_ = false;
     const Vec2 let_go = moved.position();
@@ -160,7 +163,10 @@ void InventoryBar::drop_slot(int n) {
                                    send_home(n);
                            } else {
                                if (!r.failure.empty()) print(r.failure);
-                               if (on_target && !r.not_yet.empty()) say(r.not_yet);
+                               if (on_target && !r.not_yet.empty()) {
+                                   say(r.not_yet);
+                                   said = true;
+                               }
                                if (r.home_on_failure) glide_home(n);
                            }
                        },
@@ -183,7 +189,11 @@ void InventoryBar::drop_slot(int n) {
     if (moved.parent() == slot_parent[n - 1].get() && !(moved.position() == home(n))) glide_home(n);
     if (!drop_taken_ && rules.bar_refusal_line)
         if (const int onto = item_cell_at(let_go, n))
-            if (const std::string line = rules.bar_refusal_line(n, onto); !line.empty()) say(line);
+            if (const std::string line = rules.bar_refusal_line(n, onto); !line.empty()) {
+                say(line);
+                said = true;
+            }
+    if (dragged && !drop_taken_ && !said) say_refusal(icon, let_go);
     if (rules.after_drop_rows) rules.after_drop_rows(n);
 }
 
@@ -192,6 +202,20 @@ int InventoryBar::item_cell_at(Vec2 at, int other_than) const {
         if (m != other_than && slot[m - 1]->sprite && slot_parent[m - 1]->rect().contains(at))
             return m;
     return 0;
+}
+
+void InventoryBar::say_refusal(const std::string& icon, Vec2 released) {
+    const DropCover cover = drop_cover();
+    for (const RefusalLine& r : rules.refusal_lines) {
+        if (!r.area || !r.area->active_in_hierarchy() || !cover.reaches(*r.area) ||
+            !r.area->rect().contains(released))
+            continue;
+        if (!r.icons.empty() && std::find(r.icons.begin(), r.icons.end(), icon) == r.icons.end())
+            continue;
+        if (r.when && !r.when()) continue;
+        say(r.line);
+        return;
+    }
 }
 
 void InventoryBar::drop_on_stack(const StackRow& r, int n) {

@@ -105,6 +105,8 @@ class InventoryBar : public Component {
   private:
     void use_up(int n, UiImage* icon, bool log_slot, bool refill);
     void drop_on_stack(const StackRow& row, int n);
+    // A refused drop let go on a drawn thing says the first refusal line that fits there.
+    void say_refusal(const std::string& icon, Vec2 released);
     Vec2 home(int n) const;
 
     NamedFields names_;

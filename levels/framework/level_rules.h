@@ -36,6 +36,7 @@ struct LevelRules {
     std::vector<StaticViewRow> static_views{};  // what a tap on a slot opens
     std::vector<NamedAction> handlers{};        // sound handlers, panels
     std::vector<TapLine> tap_lines{};           // what taps on drawn things say
+    std::vector<RefusalLine> refusal_lines{};   // what refused drops say where they land
     FinishRow finish{};
     std::vector<HintRow> hints{};  // earliest unsolved step first
     std::vector<NameRow> names{};  // what players call the objects that take focus

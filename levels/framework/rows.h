@@ -126,6 +126,15 @@ struct TapLine {
     std::string line{};     // "Old bottles, long empty."
 };
 
+// A line for a refused drop let go on a drawn thing: which icons it answers (none: every one),
+// when (none: always), and what it says. The first row that fits speaks.
+struct RefusalLine {
+    Named<SceneObject> area{};
+    std::vector<std::string> icons{};
+    Condition when{};
+    std::string line{};
+};
+
 // Any other operation the scene binds by name: sound handlers, panels.
 struct NamedAction {
     std::string handler{};

@@ -92,6 +92,7 @@ void InventoryBar::name_rows() {
         need(s.icon);
         for (auto& label : s.labels) need(label);
     }
+    for (RefusalLine& r : rules.refusal_lines) need(r.area);
     for_each_drop_name(rules.drops, {.object = [this](Named<SceneObject>& o) { need(o); },
                                      .image = [this](Named<UiImage>& i) { need(i); },
                                      .steps = [this](Steps& s) { need(s); }});

@@ -288,7 +288,7 @@ TEST_F(TowerAnswers, DrawnThingsSayWhatTheyAre) {
     };
     const Case cases[] = {
         {"the barrel", [] {}, "Barrel_Whole", "A sturdy barrel, its lid nailed shut."},
-        {"a brazier", [] {}, "Brazier_Tap_2", "An iron brazier over a stone plate."},
+        {"a brazier", [] {}, "Brazier_Tap_2", "A cold iron brazier over a blank stone plate."},
         {"a flag stand with its flag raised",
          [this] {
              run("Goto_2nd_BG");
@@ -327,7 +327,7 @@ TEST_F(TowerAnswers, DrawnThingsSayWhatTheyAre) {
          },
          "Wheel_Mount", "The wheel is turned as far as it goes."},
         {"a basin of the water garden", [this] { run("Goto_7th_BG"); }, "Left_Basin_Tap",
-         "A stone basin below the window."},
+         "A dry stone basin below the window."},
         {"the vegetable shelves", [this] { run("Goto_9th_BG"); }, "Vegetable_Shelves",
          "Dried gourds and onions, hard as stone."},
         {"the stairs", [this] { run("Goto_10th_BG"); }, "Stair_Steps",
@@ -438,6 +438,92 @@ TEST_F(TowerAnswers, LocksWithoutAButtonRefuseAWrongCodeAndSayWhatIsMissing) {
         EXPECT_EQ(notice(), c.line ? c.line : "(no notice)");
         EXPECT_EQ(refused(), c.refusal);
         EXPECT_EQ(shaking(c.shaken), c.refusal);
+    }
+}
+
+// A wrong setting answered, then the right one: the line says the gem came, and no wrong answer
+// follows it, however long the player waits.
+TEST_F(TowerAnswers, TheRightCodeAfterAWrongOneSaysTheGemCame) {
+    start_playing();
+    take("Pickup_Paper", "Paper_Scrol_Icon");
+    level().Map_Viewed = true;
+    run("Goto_2nd_BG");
+    for (const char* press : {"Yellow_Flag_", "Green_Flag", "Blue_Flag", "Red_Flag"}) {
+        run(press);
+        seconds(0.5);
+    }
+    seconds(1.5);
+    ASSERT_EQ(notice(), "The flags are raised, but nothing happens.");
+    // Each press waits out the turn, long enough for a setting on the way to be answered.
+    for (auto [press, flag] :
+         {std::pair{"Yellow_Flag_", "Yellow_Flag_3"}, std::pair{"Green_Flag", "Green_Flag_1"},
+          std::pair{"Blue_Flag", "Blue_Flag_4"}, std::pair{"Red_Flag", "Red_Flag_2"}})
+        for (int i = 0; i < 4 && !shown(flag); ++i) {
+            run(press);
+            seconds(1.5);
+        }
+    ASSERT_TRUE(shown("Red_Gem_1"));
+    EXPECT_EQ(notice(), "The flags match the map: a red gem appears.");
+    forget_sounds();
+    seconds(3);
+    EXPECT_FALSE(refused());
+    EXPECT_NE(notice(), "The flags are raised, but nothing happens.");
+}
+
+// An item let go on a drawn thing that does not take it says why, from the level's table.
+TEST_F(TowerAnswers, RefusedDropsSayWhatTheTargetWants) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        const char* handler;  // the item's pickup
+        const char* icon;
+        const char* sprite;
+        const char* room;
+        const char* target;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"the jug on the cauldron", [] {}, "Pickup_Pot", "Pot_Icon", "Pot_Icon", "Goto_9th_BG",
+         "Cauldron", "The brew needs no water. The pot is for something else."},
+        {"the key on the cauldron", [] {}, "Pickup_Key", "Key_Icon", "Key_Icon", "Goto_9th_BG",
+         "Cauldron", "That is not for the brew."},
+        {"the key on the cauldron, garlic and lemon in",
+         [this] { level().Garlic_Droped = level().Lemon_Droped = true; }, "Pickup_Key", "Key_Icon",
+         "Key_Icon", "Goto_9th_BG", "Cauldron",
+         "That is not for the brew. It still wants a potion."},
+        {"a red gem on a flower socket", [] {}, "Pickup_Red_Gem_1", "", "Red_gem_Icon",
+         "Goto_5th_BG", "Left_Socket", "The socket is carved for a flower medallion."},
+        {"a red gem on the dry basin", [] {}, "Pickup_Red_Gem_1", "", "Red_gem_Icon", "Goto_7th_BG",
+         "Right_Basin_Back", "The basin is dry. It wants water."},
+        {"a red gem on the filled basin", [this] { level().Right_Pot_Placed = true; },
+         "Pickup_Red_Gem_1", "", "Red_gem_Icon", "Goto_7th_BG", "Right_Basin_Back",
+         "The basin is full of water already."},
+        {"the jug on a brazier", [] {}, "Pickup_Pot", "Pot_Icon", "Pot_Icon", "Goto_1st_BG",
+         "Brazier_2", "Only fire belongs in the brazier."},
+        {"the key on a pillar", [] {}, "Pickup_Key", "Key_Icon", "Key_Icon", "Goto_3rd_BG",
+         "Pillar_1", "The hollow in the pillar's top is cut for a diamond."},
+        {"the jug on a gap of the walkway", [] {}, "Pickup_Pot", "Pot_Icon", "Pot_Icon",
+         "Goto_8th_BG", "Wood_Gap_3", "The gap in the walkway wants a plank."},
+        {"the jug on a socket of the circle", [] {}, "Pickup_Pot", "Pot_Icon", "Pot_Icon",
+         "Goto_11th_BG", "Chakra_Socket_2", "The socket is cut to hold a red gem."},
+        {"the key on the iron door", [] {}, "Pickup_Key", "Key_Icon", "Key_Icon", "Goto_10th_BG",
+         "Last_Key_Door_Close", "The iron door is locked. It wants an iron key."},
+        // A row's own line comes first: the sword on the sack before the barrel.
+        {"the sword on the tied sack", [] {}, "Pickup_Sword", "Sword_Icon", "Sword_icon",
+         "Goto_6th_BG", "Sack_Whole", "The sack is tied tight."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        start_playing();
+        c.before();
+        take(c.handler, c.icon);
+        run(c.room);
+        frames(2);
+        forget_sounds();
+        drag_to(c.sprite, c.target);
+        EXPECT_TRUE(refused());
+        EXPECT_EQ(notice(), c.line);
     }
 }
 
