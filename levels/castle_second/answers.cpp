@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "levels/castle_second/mainscript_castle_v2.h"
+#include "platform/ui.h"
 
 namespace ge {
 
@@ -63,6 +64,10 @@ void MainScript_Castle_V2::build_answers() {
 
 void MainScript_Castle_V2::moved(QuietLockIndex lock, int control) {
     QuietLock& q = quiet_locks[lock];
+    // Its wrong-code line answered the setting before this move: it goes with the move.
+    const TextLabel* line = Intract_Text->get<TextLabel>();
+    if (!q.wrong.empty() && line && Notification_->active_self() && line->text == q.wrong[0].words)
+        Notification_->set_active(false);
     q.moved |= 1u << control;
     q.last_move = engine().time();
     q.waiting = true;

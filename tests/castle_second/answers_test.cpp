@@ -454,6 +454,10 @@ TEST_F(TowerAnswers, TheRightCodeAfterAWrongOneSaysTheGemCame) {
     }
     seconds(1.5);
     ASSERT_EQ(notice(), "The flags are raised, but nothing happens.");
+    // The next press takes that line down: it answered the setting before.
+    run("Yellow_Flag_");
+    frames(1);
+    EXPECT_EQ(notice(), "(no notice)");
     // Each press waits out the turn, long enough for a setting on the way to be answered.
     for (auto [press, flag] :
          {std::pair{"Yellow_Flag_", "Yellow_Flag_3"}, std::pair{"Green_Flag", "Green_Flag_1"},
