@@ -11,13 +11,25 @@ namespace ge {
 
 inline std::string decimal(double value) {
     // The shortest text of this printf form that reads back as the value; "" when none does.
+    // More digits never read back worse, so the least precision is found by halving: a store
+    // writes thousands of numbers, and a try is a print and a read.
     auto shortest = [value](const char* form, int most) {
         char buffer[400];
-        for (int precision = 0; precision <= most; ++precision) {
+        auto reads_back = [&](int precision) {
             std::snprintf(buffer, sizeof buffer, form, precision, value);
-            if (std::strtod(buffer, nullptr) == value) return std::string(buffer);
+            return std::strtod(buffer, nullptr) == value;
+        };
+        if (!reads_back(most)) return std::string();
+        int low = 0;  // the least precision that reads back lies in [low, most]
+        while (low < most) {
+            const int middle = (low + most) / 2;
+            if (reads_back(middle))
+                most = middle;
+            else
+                low = middle + 1;
         }
-        return std::string();
+        reads_back(most);
+        return std::string(buffer);
     };
     const std::string exponent = shortest("%.*e", 17);  // 17 significant digits always read back
     const std::string plain = shortest("%.*f", 40);

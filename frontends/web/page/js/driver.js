@@ -24,16 +24,15 @@ export function core_hooks(page, { core, index, sound, synth, store, keep_progre
     keep_progress(core, store);
     return { ms: performance.now() - started, error };
   };
-  // Steps `n` frames of 1/60 s at once, each as the frame loop makes it, with the hand-over of
-  // its save to the store, timed: [{ ms, saved }] (saved: the frame made a save).
+  // Steps `n` frames of 1/60 s at once, each with its save (if it made one) taken from the core
+  // as the store takes it, timed: [{ ms, saved }]. The saves are not written: for measuring.
   page.frames_timed = (n) => {
     const out = [];
     for (let i = 0; i < n; ++i) {
       const started = performance.now();
       core.frame(1 / 60);
       core.events();
-      const saved = core.store_waiting() === 1;
-      keep_progress(core, store);
+      const saved = core.store_take() !== '';
       out.push({ ms: performance.now() - started, saved });
     }
     return out;
