@@ -107,6 +107,12 @@ class InventoryBar : public Component {
     void drop_on_stack(const StackRow& row, int n);
     // A refused drop let go on a drawn thing says the first refusal line that fits there.
     void say_refusal(const std::string& icon, Vec2 released);
+    // A gliding slot's cell is drawn over the other cells, so a drop let go over a cell to its
+    // right shakes in sight; it goes back to its place when the glide ends.
+    void raise_cell(int n);
+    // The slot whose cell holds an item at `at`, other than slot `other_than`; 0 when none.
+    int item_cell_at(Vec2 at, int other_than) const;
+    void lower_cell(int n);
     Vec2 home(int n) const;
 
     NamedFields names_;
@@ -114,16 +120,10 @@ class InventoryBar : public Component {
     std::vector<Vec2> start_positions_;
     std::vector<std::size_t> cell_index_;  // each slot image's place among its cell's children
     std::vector<std::size_t> cell_order_;  // each cell's place in the bar
-    // A gliding slot's cell is drawn over the other cells, so a drop let go over a cell to its
-    // right shakes in sight; it goes back to its place when the glide ends.
-    void raise_cell(int n);
-    // The slot whose cell holds an item at `at`, other than slot `other_than`; 0 when none.
-    int item_cell_at(Vec2 at, int other_than) const;
-    void lower_cell(int n);
-    std::vector<double> glide_left_;    // seconds each slot's drawing still glides home
-    std::vector<double> refused_left_;  // seconds each slot still shakes before its glide
-    std::vector<Vec2> let_go_;          // where each gliding slot was let go, from home
-    bool drop_taken_ = false;           // the drop being handled was placed somewhere
+    std::vector<double> glide_left_;       // seconds each slot's drawing still glides home
+    std::vector<double> refused_left_;     // seconds each slot still shakes before its glide
+    std::vector<Vec2> let_go_;             // where each gliding slot was let go, from home
+    bool drop_taken_ = false;              // the drop being handled was placed somewhere
     struct Shaking {
         SceneObject* object = nullptr;
         Vec2 origin{};  // its local position before the shake
